@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string_view>
+
+#include "dialogue/real.h"
+
+namespace traccia {
+
+struct Evaluation {
+  Real value;
+  bool Unconsumed = false;  // the scan stopped short of the end of the text
+  bool Valid = true;        // no math error anywhere in the evaluation
+};
+
+// Evaluates an expression text (code page 437) by recursive descent in one pass.
+Evaluation EvaluateExpression(std::string_view text);
+
+}  // namespace traccia

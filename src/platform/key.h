@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+
+namespace traccia {
+
+// One key press as the keyboard gives it: a code page 437 character, or an extended key
+// (arrows, function keys) known by its scan code, which WaitKey hands out as 0 and then the code.
+struct Key {
+  bool extended = false;
+  uint8_t code = 0;  // the character, or the scan code of an extended key
+
+  static constexpr Key Character(uint8_t c) { return {false, c}; }
+  static constexpr Key Extended(uint8_t scan) { return {true, scan}; }
+  // A key that gives no character (a typed character with no code page 437 form).
+  static constexpr Key WithoutCharacter() { return {true, 0}; }
+};
+
+namespace keys {
+constexpr uint8_t kBackspace = 8;
+constexpr uint8_t kTab = 9;
+constexpr uint8_t kEnter = 13;
+constexpr uint8_t kEsc = 27;
+constexpr uint8_t kScanUp = 72;
+constexpr uint8_t kScanLeft = 75;
+constexpr uint8_t kScanRight = 77;
+constexpr uint8_t kScanDown = 80;
+constexpr uint8_t kScanF1 = 59;  // F1 … F10 are 59 … 68
+}  // namespace keys
+
+}  // namespace traccia

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "dialogue/real.h"
+#include "platform/devices.h"
+
+namespace traccia {
+
+// The one-curve plot: draws, runs the crosshair until Esc, and returns in text mode.
+void PlotOneCurve(Devices& devices, std::vector<Real> xs, std::vector<Real> ys, int count, std::string title,
+                  std::string xLabel, std::string yLabel);
+
+// Two curves on one scale, read off together.
+void PlotTwoCurves(Devices& devices, std::vector<Real> xs, std::vector<Real> ys1, std::vector<Real> ys2, int count,
+                   std::string title1, std::string title2, std::string xLabel, std::string yLabel);
+
+}  // namespace traccia
