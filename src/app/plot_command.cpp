@@ -1,7 +1,77 @@
+#include <charconv>
+#include <cstdio>
+#include <optional>
+
 #include "app/commands.h"
+#include "app/sample_request.h"
+#include "platform/devices.h"
+#include "platform/indexed_image.h"
+#include "plotter/cursor.h"
+#include "plotter/plot.h"
 
 namespace traccia {
 
-int RunPlotCommand(const std::vector<std::string>&) { return UsageError("'plot' is not built yet"); }
+namespace {
+
+// The plot is drawn and saved, never shown: no keys, no time, no sound.
+class SilentPresenter : public Presenter {
+ public:
+  std::optional<Key> WaitKey(const Display&) override { return std::nullopt; }
+  void Sleep(int, const Display&) override {}
+  int64_t NowMs() override { return 0; }
+  void StartTone(int) override {}
+  void StopTone() override {}
+};
+
+bool ReadCursor(const ParsedArguments& parsed, int& cursor) {
+  const auto found = parsed.options.find("--cursor");
+  if (found == parsed.options.end()) return true;
+  const std::string& text = found->second;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), cursor);
+  return error == std::errc() && end == text.data() + text.size() && cursor >= 0 && cursor <= kSampleCount - 1;
+}
+
+// The curves as the dialogue hands them to the plot.
+PlotCurves CurvesOf(const SampleRequest& request) {
+  PlotCurves curves;
+  curves.xs = request.samples.XSamples;
+  curves.ys1 = request.samples.YSamples1;
+  curves.count = kSampleCount;
+  curves.twoCurves = request.twoCurves;
+  if (request.twoCurves) {
+    curves.ys2 = request.samples.YSamples2;
+    curves.title1 = request.expression1;
+    curves.title2 = request.expression2;
+  } else {
+    curves.title1 = "y = " + request.expression1;
+  }
+  curves.xLabel = "w ";
+  curves.yLabel = "y ";
+  return curves;
+}
+
+}  // namespace
+
+// The picture of the interactive plot with the crosshair on sample K, as an indexed PNG.
+int RunPlotCommand(const std::vector<std::string>& args) {
+  const ParsedArguments parsed = ParseArguments(args, {"--from", "--to", "--cursor", "-o"});
+  int cursor = MiddleSample(kSampleCount);
+  if (parsed.error.empty() && !ReadCursor(parsed, cursor)) {
+    return UsageError("--cursor must be a sample number from 0 to " + std::to_string(kSampleCount - 1));
+  }
+  if (parsed.error.empty() && parsed.options.count("-o") == 0) return UsageError("missing -o FILE.png");
+  SampleRequest request;
+  if (const int status = SampleFromArguments(parsed, request); status != 0) return status;
+
+  SilentPresenter presenter;
+  Devices devices(presenter);
+  DrawPlotOnSample(devices.graphics, CurvesOf(request), cursor);
+  const std::string& path = parsed.options.at("-o");
+  if (!WriteIndexedPng(path, GraphicsImage(devices.display))) {
+    std::fprintf(stderr, "traccia: cannot write %s\n", path.c_str());
+    return 1;
+  }
+  return 0;
+}
 
 }  // namespace traccia

@@ -1,7 +1,25 @@
+#include <cstdio>
+
 #include "app/commands.h"
+#include "app/sample_request.h"
+#include "dialogue/real_text.h"
 
 namespace traccia {
 
-int RunSampleCommand(const std::vector<std::string>&) { return UsageError("'sample' is not built yet"); }
+// One line per sample: k, the abscissa text put in place of w, the abscissa and the value(s).
+int RunSampleCommand(const std::vector<std::string>& args) {
+  SampleRequest request;
+  if (const int status = SampleFromArguments(ParseArguments(args, {"--from", "--to"}), request); status != 0) {
+    return status;
+  }
+  const Samples& samples = request.samples;
+  for (int k = 0; k < kSampleCount; ++k) {
+    std::printf("%d\t%s\t%.17g\t%.17g", k, FormatScientific(samples.XSamples[k], 10).c_str(),
+                samples.XSamples[k].ToDouble(), samples.YSamples1[k].ToDouble());
+    if (request.twoCurves) std::printf("\t%.17g", samples.YSamples2[k].ToDouble());
+    std::printf("\n");
+  }
+  return 0;
+}
 
 }  // namespace traccia

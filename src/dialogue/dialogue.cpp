@@ -1,12 +1,80 @@
 #include "dialogue/dialogue.h"
 
+#include "dialogue/dialogue_state.h"
+#include "dialogue/sample_expressions.h"
+#include "dialogue/screen_texts.h"
+#include "dialogue/screens.h"
+#include "plotter/plot.h"
+
 namespace traccia {
 
-// Placeholder until the dialogue cycle is built: shows a line and waits for one key.
+namespace {
+
+constexpr int kStatusStopped = 0;
+constexpr int kStatusInputEnded = 3;
+constexpr int kYellow = 14;
+constexpr int kWhite = 15;
+constexpr int kQuestionRow = 24;
+
+// The plot takes copies of everything and returns in text mode when the user leaves it.
+void Plot(Devices& devices, const DialogueState& state) {
+  const Samples& samples = state.samples;
+  if (TwoCurves(state)) {
+    PlotTwoCurves(devices, samples.XSamples, samples.YSamples1, samples.YSamples2, state.SampleCount,
+                  state.Expression1, state.Expression2, state.XAxisLabel, state.YAxisLabel);
+  } else {
+    PlotOneCurve(devices, samples.XSamples, samples.YSamples1, state.SampleCount, "y = " + state.Expression1,
+                 state.XAxisLabel, state.YAxisLabel);
+  }
+}
+
+}  // namespace
+
 int RunDialogue(Devices& devices) {
-  devices.console.WriteLine("traccia");
-  devices.console.WaitKey();
-  return devices.console.InputEnded() ? 3 : 0;
+  TextConsole& console = devices.console;
+  DialogueState state;
+  state.SampleCount = kSampleCount;
+  state.XAxisLabel = "w ";
+  state.YAxisLabel = "y ";
+
+  // An outer pass begins with the number of curves; an inner pass after a yes to the
+  // change-domain question keeps the expressions and asks only the domain.
+  for (;;) {
+    state.ChangeDomainAnswer = 'N';
+    for (;;) {
+      console.ClearWindow();
+      ShowTitleScreen(console);
+      if (IsNo(state.ChangeDomainAnswer)) {
+        if (!AskCurvesAndExpressions(console, state)) return kStatusInputEnded;
+      } else {
+        ShowExpressions(console, state);
+      }
+      if (!AskDomain(console, state)) return kStatusInputEnded;
+      SampleExpressions(console, state);
+      if (state.SampleError) continue;
+
+      Plot(devices, state);
+      if (console.InputEnded()) return kStatusInputEnded;
+      ShowTitleScreen(console);
+      ShowExpressions(console, state);
+      console.MoveCursor(2, kQuestionRow);
+      console.SetForeColor(kWhite);
+      console.WriteText(texts::kChangeDomainQuestion);
+      console.SetForeColor(kYellow);
+      state.ChangeDomainAnswer = console.ReadAnswer();
+      if (console.InputEnded()) return kStatusInputEnded;
+      if (IsNo(state.ChangeDomainAnswer)) break;
+    }
+
+    ShowTitleScreen(console);  // leaves the text white
+    console.MoveCursor(2, kQuestionRow);
+    console.WriteText(texts::kContinueQuestion);
+    console.SetForeColor(kYellow);
+    state.ContinueAnswer = console.ReadAnswer();
+    if (console.InputEnded()) return kStatusInputEnded;
+    // The screen is left as it is.
+    if (IsNo(state.ContinueAnswer)) return kStatusStopped;
+  }
 }
 
 }  // namespace traccia

@@ -14,6 +14,7 @@ enum RealFault : unsigned {
 };
 unsigned RealFaults();
 void ClearRealFaults();
+void SetRealFaults(unsigned faults);  // puts back a status saved with RealFaults()
 
 // The one number type: binary floating point with a 40-bit significand, magnitudes from
 // 2^-128 to (2 - 2^-39) * 2^126, no infinities, no NaN and no negative zero. Each operation
@@ -33,6 +34,8 @@ class Real {
   static Real FromLongDouble(long double value);
   static Real Largest();
   static Real Smallest();
+  // (negative ? -1 : 1) * significand * 2^exponent, rounded once like the arithmetic.
+  static Real FromParts(bool negative, uint64_t significand, int exponent);
 
   // Exact: every Real fits in a long double and in a double.
   long double ToLongDouble() const;
@@ -58,6 +61,10 @@ class Real {
   friend std::strong_ordering operator<=>(Real a, Real b);
 
  private:
+  __extension__ typedef unsigned __int128 Magnitude;
+  // The one rounding step of every operation: the exact value +-magnitude * 2^exponent.
+  static Real Rounded(bool negative, Magnitude magnitude, int exponent);
+
   bool negative_ = false;
   int exponent_ = 0;
   uint64_t significand_ = 0;

@@ -34,6 +34,9 @@ class GraphicsScreen {
   int PixelAt(int x, int y) const;  // 0 outside the screen
 
  private:
+  void Plot(int64_t x, int64_t y, int color);  // clipped to the screen
+  int PixelAt64(int64_t x, int64_t y) const;
+
   Display& display_;
   int drawColor_ = 15, fillColor_ = 15, lineWidth_ = 1;
   TextDirection direction_ = TextDirection::Horizontal;

@@ -37,12 +37,23 @@ class TextConsole {
   bool InputEnded() const { return inputEnded_; }
 
  private:
-  // implementation details are the console's own
+  int Width() const { return windowRight_ - windowLeft_ + 1; }
+  int Height() const { return windowBottom_ - windowTop_ + 1; }
+  uint8_t Attribute() const { return static_cast<uint8_t>(backColor_ << 4 | foreColor_); }
+  TextCell& WindowCell(int column, int row);  // window-relative, 1-based
+  void PlaceCursor(int column, int row);      // also shows it on the display
+  void PutCharacter(uint8_t c);
+  void RemoveRow(int row);  // rows below move up; the bottom row becomes blank
+  void NextRow();
+  void EraseLastEcho();
+  std::optional<Key> NextKey();  // nullopt once input has ended
+
   Display& display_;
   Presenter& presenter_;
   bool inputEnded_ = false;
   std::optional<uint8_t> pendingScanCode_;
   int windowLeft_ = 1, windowTop_ = 1, windowRight_ = kTextColumns, windowBottom_ = kTextRows;
+  int column_ = 1, row_ = 1;  // the cursor, window-relative
   int foreColor_ = 7, backColor_ = 0;
 };
 

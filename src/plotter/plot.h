@@ -5,6 +5,7 @@
 
 #include "dialogue/real.h"
 #include "platform/devices.h"
+#include "plotter/plot_curves.h"
 
 namespace traccia {
 
@@ -15,5 +16,9 @@ void PlotOneCurve(Devices& devices, std::vector<Real> xs, std::vector<Real> ys, 
 // Two curves on one scale, read off together.
 void PlotTwoCurves(Devices& devices, std::vector<Real> xs, std::vector<Real> ys1, std::vector<Real> ys2, int count,
                    std::string title1, std::string title2, std::string xLabel, std::string yLabel);
+
+// What the plot shows when the crosshair stands on sample cursorIndex, drawn without reading
+// a key; the graphics screen is left open. The picture of the interactive plot at that moment.
+void DrawPlotOnSample(GraphicsScreen& graphics, const PlotCurves& curves, int cursorIndex);
 
 }  // namespace traccia

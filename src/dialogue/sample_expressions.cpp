@@ -1,0 +1,29 @@
+#include "dialogue/sample_expressions.h"
+
+#include "dialogue/sampler.h"
+#include "dialogue/screen_texts.h"
+
+namespace traccia {
+
+namespace {
+constexpr int kLightRed = 12;
+constexpr int kMessagePauseMs = 5000;
+}  // namespace
+
+void SampleExpressions(TextConsole& console, DialogueState& state) {
+  const bool twoCurves = TwoCurves(state);
+  const SampleFailure failure = ComputeSamples(state.Expression1, twoCurves ? state.Expression2 : "", twoCurves,
+                                               state.DomainLeft, state.DomainRight, state.samples);
+  state.SampleError = failure.expression != 0;
+  if (!state.SampleError) return;
+
+  // One message covers a mistyped expression and a value outside the domain of definition.
+  console.SetForeColor(kLightRed);
+  console.MoveCursor(5, 22);
+  console.WriteLine(failure.expression == 1 ? texts::kSampleError1 : texts::kSampleError2);
+  console.MoveCursor(35, 23);
+  console.WriteText(texts::kWait);
+  console.Pause(kMessagePauseMs);
+}
+
+}  // namespace traccia

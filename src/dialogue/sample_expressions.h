@@ -1,0 +1,13 @@
+#pragma once
+
+#include "dialogue/dialogue_state.h"
+#include "platform/text_console.h"
+
+namespace traccia {
+
+// Samples the expressions over the domain into state.samples and sets state.SampleError. On a
+// failure the message for the failed expression is written in light red on rows 22 and 23 of
+// the main window, then five seconds pass so that it can be read.
+void SampleExpressions(TextConsole& console, DialogueState& state);
+
+}  // namespace traccia

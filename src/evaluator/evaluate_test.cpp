@@ -1,0 +1,178 @@
+#include "evaluator/evaluate.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "evaluator/evaluation_case.h"
+
+namespace traccia {
+namespace {
+
+const EvaluationCase kTextPreparation[] = {
+    {"  2 + 3 ", 5, false, true},
+    {"sin(0)", 0, false, true},
+    {".5", 0.5, false, true},
+    {".", 0, false, true},
+    {"+3", 3, false, true},
+    {"+-3", -3, false, true},
+    {"+.5", 0.5, false, true},
+    {"++3", 3, false, false},  // only one '+' goes; the second stands where a primary is due
+    {"1 000", 1000, false, true},
+    {"1e5", 100000, false, true},
+    {"2)", 2, true, true},
+    {"3#4", 3, true, true},
+    {"1/0", 0, false, false},
+    {"1/0+5", 5, false, false},
+    {"1\r+2", 1, false, true},  // a carriage return ends the scan like the end of the text
+    {"2\t+3", 2, true, true},   // a tab is not a blank
+    {"\x87", 0, true, false},   // only a to z are upper-cased: not a name
+};
+
+const EvaluationCase kGrammar[] = {
+    {"2+3*4", 14, false, true},
+    {"(2+3)*4", 20, false, true},
+    {"10-4-3", 3, false, true},
+    {"8/2/2", 2, false, true},
+    {"2^3^2", 64, false, true, 1e-10},
+    {"-2^2", 4, false, true, 1e-10},
+    {"2^-1", 0.5, false, true, 1e-10},
+    {"2^-2^2", 0.0625, false, true, 1e-10},
+    {"6/-2", -3, false, true},
+    {"6/2^2", 1.5, false, true, 1e-10},
+    {"2--3", 5, false, true},
+    {"2*-3", -6, false, true},
+    {"-2*3", -6, false, true},
+    {"2*-1.500E+00", -3, false, true},
+    {"2^-1.500E+00", 0.35355339059327376, false, true, 1e-10},
+    {"(-2)^3", -8, false, true, 1e-10},
+    {"(-2)^-2", 0.25, false, true, 1e-10},
+    {"(-2)^-1", 0, false, false},
+    {"(-2)^-3", 0, false, false},
+    {"(-2)^-1+5", 5, false, false},
+    {"(-2)^2.4", 5.2780316430915770, false, true, 1e-10},
+    {"(-2)^2.5", -5.6568542494923802, false, true, 1e-10},
+    {"(-2)^-2.5", 0, false, false},  // -2.5 rounds away from zero to -3
+    {"-8^(1/3)", 2, false, true, 1e-10},
+    {"0^0", 0, false, true},
+    {"0^-1", 0, false, true},
+    {"1/0*5", 0, false, false},
+    {"1E5", 100000, false, true},
+    {"1E5+2", 100002, false, true},
+    {"2.5E-3", 0.0025, false, true},
+    {"1.5E+10", 1.5e10, false, true},
+    {"1E-30*1E-30", 0, false, true},
+    {"(1+2", 3, false, true},
+    {"(1+2]", 3, true, true},
+    {"((1+2)*3", 9, false, true},
+};
+
+// A missing primary gives 0 and clears Valid.
+const EvaluationCase kMissingPrimary[] = {
+    {"", 0, false, false},     {"   ", 0, false, false},   {"2+", 2, false, false},
+    {"2*", 0, false, false},   {"SIN", 0, false, false},   {"2*+3", 3, false, false},
+    {"SIN-1", -1, false, false}, {"()", 0, false, false},  {"2*PI", 0, true, false},
+    {"(", 0, false, false},    {"-", 0, false, false},     {"2^", 1, false, false},
+    {")", 0, true, false},
+};
+
+// The unary minus repeats, each one negating.
+const EvaluationCase kRepeatedMinus[] = {
+    {"--1.500E+00", 1.5, false, true},
+    {"---2", -2, false, true},
+    {"2---3", -1, false, true},
+    {"--1.500E+00^2", 2.25, false, true, 1e-10},
+    {"-0", 0, false, true},
+};
+
+// A number text that ParseReal rejects gives 0 and clears Valid.
+const EvaluationCase kRejectedNumber[] = {
+    {"1.2.3", 0, false, false}, {"2EX", 0, false, false}, {"2E", 0, false, false},
+    {"1E+", 0, false, false},   {"1E39", 0, false, false}, {"1.2.3+4", 4, false, false},
+};
+
+// A result beyond the largest Real gives 0 and clears Valid; the evaluation goes on.
+const EvaluationCase kBeyondRange[] = {
+    {"1E38+1E38", 0, false, false},
+    {"-1E38-1E38", 0, false, false},
+    {"1E38*10", 0, false, false},
+    {"1E38*10+5", 5, false, false},
+    {"1E38/1E-38", 0, false, false},
+    {"1E38*1E38*1E-38", 0, false, false},
+    {"10^38", 1e38, false, true, 1e-10},
+    {"10^39", 0, false, false},       // y ln x is about 89.8
+    {"2^127.9", 0, false, false},     // y ln x below 88.72 but e^(y ln x) out of range
+    {"1E38^1E38", 0, false, false},   // y ln x itself out of range
+    {"1E38^-1E38", 0, false, false},
+    {"2^-1E38", 0, false, true},      // below the smallest Real: 0 silently
+    {"(-2)^3E9", 0, false, false},
+    {"(-1)^2147483647", -1, false, true},
+    {"(-1)^-2147483648", 1, false, true},
+    {"(-1)^2147483648", 0, false, false},
+    {"(-1)^-2147483649", 0, false, false},
+    {"(-1)^1E38", 0, false, false},
+};
+
+void ExpectCases(const EvaluationCase* begin, const EvaluationCase* end) {
+  for (const EvaluationCase* c = begin; c != end; ++c) ExpectEvaluation(*c);
+}
+
+TEST(EvaluateExpression, TextPreparation) { ExpectCases(std::begin(kTextPreparation), std::end(kTextPreparation)); }
+TEST(EvaluateExpression, Grammar) { ExpectCases(std::begin(kGrammar), std::end(kGrammar)); }
+TEST(EvaluateExpression, MissingPrimaryFails) { ExpectCases(std::begin(kMissingPrimary), std::end(kMissingPrimary)); }
+TEST(EvaluateExpression, UnaryMinusRepeats) { ExpectCases(std::begin(kRepeatedMinus), std::end(kRepeatedMinus)); }
+TEST(EvaluateExpression, RejectedNumberFails) { ExpectCases(std::begin(kRejectedNumber), std::end(kRejectedNumber)); }
+TEST(EvaluateExpression, BeyondRangeFails) { ExpectCases(std::begin(kBeyondRange), std::end(kBeyondRange)); }
+
+TEST(EvaluateExpression, AMillionMinusSignsNeedNoStack) {
+  ExpectEvaluation({std::string(1000000, '-') + "2", 2, false, true});
+  ExpectEvaluation({"1" + std::string(1000001, '-') + "2", -1, false, true});
+}
+
+TEST(EvaluateExpression, LongTextsAreNotCut) {
+  std::string sum = "1";
+  for (int i = 1; i < 50000; ++i) sum += "+1";  // 99,999 characters
+  ExpectEvaluation({sum, 50000, false, true});
+  // Characters past the 255th still count, also after a '0' was put before a leading '.'.
+  std::string tail = ".5";
+  while (tail.size() < 300) tail += "+0";
+  ExpectEvaluation({tail + "+7", 7.5, false, true});
+  ExpectEvaluation({tail + "+", 0.5, false, false});
+  ExpectEvaluation({tail + ")", 0.5, true, true});
+}
+
+std::string Nested(const std::string& open, int depth, const std::string& inner, const std::string& close) {
+  std::string text;
+  for (int i = 0; i < depth; ++i) text += open;
+  text += inner;
+  for (int i = 0; i < depth; ++i) text += close;
+  return text;
+}
+
+TEST(EvaluateExpression, NestingUpToAThousandLevels) {
+  ExpectEvaluation({Nested("(", 1000, "1", ")"), 1, false, true});
+  ExpectEvaluation({Nested("ABS", 1000, "-1", ""), -1, false, false});  // an argument is a primary
+  ExpectEvaluation({Nested("ABS", 999, "(-1)", ""), 1, false, true});
+  ExpectEvaluation({Nested("(ABS", 500, "1", ")"), 1, false, true});
+  ExpectEvaluation({Nested("(", 999, "2*(3)", ")"), 6, false, true});
+}
+
+TEST(EvaluateExpression, DeeperNestingFailsWithoutExhaustingTheStack) {
+  ExpectEvaluation({Nested("(", 1001, "1", ")"), 0, true, false});
+  ExpectEvaluation({Nested("ABS", 1001, "1", ""), 0, true, false});
+  ExpectEvaluation({Nested("(ABS", 501, "1", ")"), 0, true, false});
+  ExpectEvaluation({Nested("(", 1000, "(1)+(2)", ")"), 0, true, false});
+  ExpectEvaluation({std::string(1000000, '('), 0, true, false});
+  ExpectEvaluation({Nested("SIN", 300000, "0", ""), 0, true, false});
+}
+
+TEST(EvaluateExpression, StaleRealFaultsOfTheCallerDoNotFailTheEvaluation) {
+  const Real overflowed = Real::Largest() * Real::FromInt(2);
+  ASSERT_NE(RealFaults(), 0u);
+  ExpectEvaluation({"2+3*4", 14, false, true});
+  EXPECT_EQ(RealFaults(), 0u) << overflowed.ToLongDouble();
+}
+
+}  // namespace
+}  // namespace traccia

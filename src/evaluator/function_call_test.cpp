@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "evaluator/evaluation_case.h"
+
+namespace traccia {
+namespace {
+
+constexpr long double kPi = std::numbers::pi_v<long double>;
+constexpr long double kNear = 1e-10L;
+
+const EvaluationCase kFunctions[] = {
+    {"SQRT(9)", 3, false, true},
+    {"SQR(9)", 81, false, true},
+    {"sin(2)", std::sin(2.0L), false, true, kNear},
+    {"Sin(2)", std::sin(2.0L), false, true, kNear},
+    {"SIN2", std::sin(2.0L), false, true, kNear},
+    {"SIN2*3", 3 * std::sin(2.0L), false, true, kNear},
+    {"SIN(2)^2", std::sin(2.0L) * std::sin(2.0L), false, true, kNear},
+    {"SIN(1)^2", std::sin(1.0L) * std::sin(1.0L), false, true, kNear},
+    {"SIN(COS(0))", std::sin(1.0L), false, true, kNear},
+    {"SIN(-1)", -0.8414709848078965L, false, true, kNear},
+    {"SIN(-1.500E+00)", std::sin(-1.5L), false, true, kNear},
+    {"COS(0)", 1, false, true},
+    {"TAN(0)", 0, false, true},
+    {"TAN(1)", std::tan(1.0L), false, true, kNear},
+    {"ARCTAN(1)", kPi / 4, false, true, kNear},
+    {"ARCSIN(1)", kPi / 2, false, true},
+    {"ARCSIN(-1)", -kPi / 2, false, true},
+    {"ARCCOS(1)", 0, false, true},
+    {"ARCCOS(-1)", kPi, false, true},
+    {"ARCSIN(0.5)", 0.5235987756L, false, true, kNear},
+    {"ARCCOS(0.5)", kPi / 3, false, true, kNear},
+    {"ARCSIN(1.0001)", 0, false, false},
+    {"ARCCOS(-1.5)", 0, false, false},
+    {"LN(1)", 0, false, true},
+    {"LN(EXP(2))", 2, false, true, kNear},
+    {"LN(0)", 0, false, false},
+    {"LN(-2)", 0, false, false},
+    {"SQRT(0)", 0, false, true},
+    {"SQRT(-4)", 0, false, false},
+    {"SQRT(-4)+1", 1, false, false},
+    {"EXP(10)", 22026.465794806718L, false, true, kNear},
+    {"EXP(10.01)", 1e7, false, true},
+    {"EXP(-10)", 4.5399929762484852e-5L, false, true, kNear},
+    {"EXP(-10.01)", 1e-7L, false, true},
+    {"EXP(1E30)", 1e7, false, true},
+    {"CUBICRT(-8)", -2, false, true, kNear},
+    {"CUBICRT(27)", 3, false, true, kNear},
+    {"CUBICRT(0)", 0, false, true},
+    {"FACT(5)", 120, false, true},
+    {"FACT(5.9)", 120, false, true},
+    {"FACT(0.5)", 1, false, true},
+    {"FACT(1)", 1, false, true},
+    {"FACT(33)", 8.68331761881188649551819440128e36L, false, true, kNear},
+    {"FACT(33.99)", 8.68331761881188649551819440128e36L, false, true, kNear},
+    {"FACT(0)", 0, false, false},
+    {"FACT(-3)", 0, false, false},
+    {"ABS(-0.5)", 0.5, false, true},
+    {"ABS-0.5", -0.5, false, false},  // the argument is missing; '-' is a subtraction
+    {"SIN-1", -1, false, false},
+    {"SIN-1.500E+00", -1.5, false, false},
+    {"FOO(2)", 0, true, false},
+    {"SINH(1)", 0, true, false},
+    {"SQRT(LN(0))", 0, false, false},
+    {"SQRT(4)(", 2, true, true},
+};
+
+// Beyond the largest Real: 0 and Valid cleared, the evaluation going on.
+const EvaluationCase kFunctionsBeyondRange[] = {
+    {"SQR(1E19)", 1e38, false, true, kNear},
+    {"SQR(1.4E19)", 0, false, false},
+    {"SQR(SQR(1E10))+5", 5, false, false},
+    {"FACT(34)", 0, false, false},
+    {"FACT(1E30)", 0, false, false},
+    {"FACT(1E30)+1", 1, false, false},
+    {"EXP(10)*1E38", 0, false, false},
+};
+
+TEST(ParseFunctionCall, Functions) {
+  for (const EvaluationCase& c : kFunctions) ExpectEvaluation(c);
+}
+
+TEST(ParseFunctionCall, ResultsBeyondRangeFail) {
+  for (const EvaluationCase& c : kFunctionsBeyondRange) ExpectEvaluation(c);
+}
+
+}  // namespace
+}  // namespace traccia

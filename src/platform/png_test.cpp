@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "platform/indexed_image.h"
+
+namespace traccia {
+namespace {
+
+namespace fs = std::filesystem;
+
+class PngTest : public ::testing::Test {
+ protected:
+  PngTest() {
+    dir = fs::temp_directory_path() / ("traccia_png_test_" + std::to_string(::getpid()) + "_" +
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir);
+  }
+  ~PngTest() override { fs::remove_all(dir); }
+
+  fs::path dir;
+};
+
+IndexedImage Stripes(int width, int height) {
+  IndexedImage image{width, height, std::vector<uint8_t>(std::size_t(width) * height)};
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) image.pixels[std::size_t(y) * width + x] = uint8_t((x + 3 * y) % 16);
+  return image;
+}
+
+TEST_F(PngTest, WrittenImagesReadBackPixelForPixel) {
+  for (auto [w, h] : {std::pair{640, 480}, {640, 400}, {1, 1}, {17, 3}}) {
+    IndexedImage image = Stripes(w, h);
+    std::string path = (dir / "image.png").string();
+    ASSERT_TRUE(WriteIndexedPng(path, image));
+    std::optional<IndexedImage> back = ReadIndexedPng(path);
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back->width, w);
+    EXPECT_EQ(back->height, h);
+    EXPECT_EQ(back->pixels, image.pixels);
+  }
+  // Only the file itself is left: the temporary it was written to is gone.
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+}
+
+TEST_F(PngTest, ThePaletteIsExactlyThePcPaletteSoIndexIsColour) {
+  std::string path = (dir / "palette.png").string();
+  ASSERT_TRUE(WriteIndexedPng(path, Stripes(16, 1)));
+  // Read with libpng directly, not through our reader.
+  FILE* file = std::fopen(path.c_str(), "rb");
+  ASSERT_NE(file, nullptr);
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  png_init_io(png, file);
+  png_read_info(png, info);
+  EXPECT_EQ(png_get_color_type(png, info), PNG_COLOR_TYPE_PALETTE);
+  EXPECT_EQ(png_get_bit_depth(png, info), 8);
+  png_colorp palette = nullptr;
+  int count = 0;
+  png_get_PLTE(png, info, &palette, &count);
+  ASSERT_EQ(count, 16);
+  for (int i = 0; i < 16; ++i)
+    EXPECT_EQ(uint32_t(palette[i].red) << 16 | uint32_t(palette[i].green) << 8 | palette[i].blue, kPalette[i]) << i;
+  std::vector<uint8_t> row(16);
+  png_read_row(png, row.data(), nullptr);
+  for (int i = 0; i < 16; ++i) EXPECT_EQ(row[i], i);
+  png_destroy_read_struct(&png, &info, nullptr);
+  std::fclose(file);
+}
+
+TEST_F(PngTest, FailuresLeaveNothingBehind) {
+  EXPECT_FALSE(WriteIndexedPng((dir / "missing" / "x.png").string(), Stripes(4, 4)));
+  EXPECT_FALSE(WriteIndexedPng((dir / "bad.png").string(), IndexedImage{4, 4, {1, 2, 3}}));
+  EXPECT_FALSE(WriteIndexedPng((dir / "empty.png").string(), IndexedImage{}));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 0);
+
+  // An existing file is replaced whole.
+  std::string path = (dir / "again.png").string();
+  ASSERT_TRUE(WriteIndexedPng(path, Stripes(30, 30)));
+  ASSERT_TRUE(WriteIndexedPng(path, Stripes(2, 2)));
+  EXPECT_EQ(ReadIndexedPng(path)->pixels, Stripes(2, 2).pixels);
+}
+
+TEST_F(PngTest, ReadingSomethingElseGivesNothing) {
+  EXPECT_FALSE(ReadIndexedPng((dir / "none.png").string()).has_value());
+  std::string text = (dir / "text.png").string();
+  FILE* file = std::fopen(text.c_str(), "wb");
+  std::fputs("not a picture", file);
+  std::fclose(file);
+  EXPECT_FALSE(ReadIndexedPng(text).has_value());
+  // A truncated PNG.
+  std::string path = (dir / "cut.png").string();
+  ASSERT_TRUE(WriteIndexedPng(path, Stripes(64, 64)));
+  fs::resize_file(path, fs::file_size(path) / 2);
+  EXPECT_FALSE(ReadIndexedPng(path).has_value());
+}
+
+}  // namespace
+}  // namespace traccia

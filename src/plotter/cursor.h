@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/graphics_screen.h"
+#include "platform/text_console.h"
+#include "plotter/plot_curves.h"
+#include "plotter/plot_state.h"
+
+namespace traccia {
+
+// The crosshair on curve 1 and the readout panel of a drawn plot. The screen block under the
+// crosshair is held exactly while a crosshair is on the screen, one block at a time.
+class Crosshair {
+ public:
+  Crosshair(GraphicsScreen& graphics, const PlotCurves& curves, const PlotState& state)
+      : graphics_(graphics), curves_(curves), state_(state) {}
+
+  void DrawCursor(int k);   // saves the 21 x 21 block around sample k, then draws the cross
+  void EraseCursor(int k);  // puts the block back and releases it
+  void ShowReadout(int k);  // the abscissa and ordinate(s) of sample k
+  void ReleaseBlock();      // when the plot is left with the crosshair still on the screen
+  bool HoldsBlock() const { return !SavedBlock.empty(); }
+
+ private:
+  GraphicsScreen& graphics_;
+  const PlotCurves& curves_;
+  const PlotState& state_;
+  std::vector<uint8_t> SavedBlock;
+};
+
+// The sample the crosshair starts on: Round((count - 1) / 2).
+int MiddleSample(int count);
+
+// The keys of the plot, with the crosshair already on startIndex, until Esc or the end of
+// input. Gives the sample the crosshair ends on; the block is still held.
+int RunCursorLoop(TextConsole& console, Crosshair& crosshair, int count, int startIndex);
+
+}  // namespace traccia

@@ -1,0 +1,67 @@
+#include "plotter/plot.h"
+
+#include <utility>
+
+#include "plotter/cursor.h"
+#include "plotter/plot_drawing.h"
+#include "plotter/plot_state.h"
+
+namespace traccia {
+
+namespace {
+
+void DrawWithCrosshair(GraphicsScreen& graphics, const PlotCurves& curves, PlotState& state, Crosshair& crosshair,
+                       int cursorIndex) {
+  DrawPlot(graphics, curves, state);
+  crosshair.DrawCursor(cursorIndex);
+  crosshair.ShowReadout(cursorIndex);
+}
+
+// Draws, runs the keys until Esc and leaves the graphics screen.
+void RunPlot(Devices& devices, const PlotCurves& curves) {
+  PlotState state = ComputePlotGeometry(curves);
+  Crosshair crosshair(devices.graphics, curves, state);
+  const int start = MiddleSample(curves.count);
+  DrawWithCrosshair(devices.graphics, curves, state, crosshair, start);
+  RunCursorLoop(devices.console, crosshair, curves.count, start);
+  crosshair.ReleaseBlock();
+  devices.graphics.CloseGraphics();
+}
+
+}  // namespace
+
+void PlotOneCurve(Devices& devices, std::vector<Real> xs, std::vector<Real> ys, int count, std::string title,
+                  std::string xLabel, std::string yLabel) {
+  PlotCurves curves;
+  curves.xs = std::move(xs);
+  curves.ys1 = std::move(ys);
+  curves.count = count;
+  curves.title1 = std::move(title);
+  curves.xLabel = std::move(xLabel);
+  curves.yLabel = std::move(yLabel);
+  RunPlot(devices, curves);
+}
+
+void PlotTwoCurves(Devices& devices, std::vector<Real> xs, std::vector<Real> ys1, std::vector<Real> ys2, int count,
+                   std::string title1, std::string title2, std::string xLabel, std::string yLabel) {
+  PlotCurves curves;
+  curves.xs = std::move(xs);
+  curves.ys1 = std::move(ys1);
+  curves.ys2 = std::move(ys2);
+  curves.count = count;
+  curves.twoCurves = true;
+  curves.title1 = std::move(title1);
+  curves.title2 = std::move(title2);
+  curves.xLabel = std::move(xLabel);
+  curves.yLabel = std::move(yLabel);
+  RunPlot(devices, curves);
+}
+
+void DrawPlotOnSample(GraphicsScreen& graphics, const PlotCurves& curves, int cursorIndex) {
+  PlotState state = ComputePlotGeometry(curves);
+  Crosshair crosshair(graphics, curves, state);
+  DrawWithCrosshair(graphics, curves, state, crosshair, cursorIndex);
+  crosshair.ReleaseBlock();
+}
+
+}  // namespace traccia

@@ -1,0 +1,119 @@
+// traccia eval, driven as a user runs it: arguments or standard input in, lines and an exit
+// status out.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+struct ProgramRun {
+  std::string out;
+  std::string err;
+  int status = -1;
+};
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+// Runs the program with the given arguments and standard input, through files so that no
+// pipe can fill up.
+ProgramRun RunTraccia(const std::vector<std::string>& args, const std::string& input = "") {
+  const std::string base = testing::TempDir() + "traccia_eval_" + std::to_string(getpid());
+  const std::string inPath = base + ".in", outPath = base + ".out", errPath = base + ".err";
+  std::ofstream(inPath, std::ios::binary) << input;
+
+  std::vector<std::string> argv = {TRACCIA_BINARY};
+  argv.insert(argv.end(), args.begin(), args.end());
+  std::vector<char*> pointers;
+  for (std::string& arg : argv) pointers.push_back(arg.data());
+  pointers.push_back(nullptr);
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, inPath.c_str(), O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  pid_t pid = 0;
+  ProgramRun run;
+  if (posix_spawn(&pid, pointers[0], &actions, nullptr, pointers.data(), environ) == 0) {
+    int status = 0;
+    if (waitpid(pid, &status, 0) == pid && WIFEXITED(status)) run.status = WEXITSTATUS(status);
+  }
+  posix_spawn_file_actions_destroy(&actions);
+  run.out = ReadFile(outPath);
+  run.err = ReadFile(errPath);
+  std::remove(inPath.c_str());
+  std::remove(outPath.c_str());
+  std::remove(errPath.c_str());
+  return run;
+}
+
+TEST(EvalCommand, OneLinePerArgument) {
+  const ProgramRun run = RunTraccia({"eval", "1/0+5", "2)", "2+3*4", "(-2)^-1", "2*PI", "", "1E38*10", "0.1"});
+  EXPECT_EQ(run.out,
+            "5 false false\n"
+            "2 true true\n"
+            "14 false true\n"
+            "0 false false\n"
+            "0 true false\n"
+            "0 false false\n"
+            "0 false false\n"
+            "0.10000000000002274 false true\n");
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.status, 0);
+}
+
+TEST(EvalCommand, DoubleDashLetsATextBeginWithMinus) {
+  const ProgramRun run = RunTraccia({"eval", "--", "-2^2", "--1.500E+00", "--help"});
+  EXPECT_EQ(run.out, "4 false true\n1.5 false true\n0 true false\n");
+  EXPECT_EQ(run.status, 0);
+}
+
+TEST(EvalCommand, StandardInputLinesWithoutTheirCarriageReturn) {
+  const ProgramRun run = RunTraccia({"eval"}, "  2 + 3 \r\nsin(0)\n\n1 000\r\n3#4");
+  EXPECT_EQ(run.out, "5 false true\n0 false true\n0 false false\n1000 false true\n3 true true\n");
+  EXPECT_EQ(run.status, 0);
+}
+
+TEST(EvalCommand, LongTextFromStandardInput) {
+  std::string sum = "1";
+  for (int i = 1; i < 50000; ++i) sum += "+1";  // 99,999 characters
+  const ProgramRun run = RunTraccia({"eval"}, sum + "\n" + std::string(100000, '(') + "\n");
+  EXPECT_EQ(run.out, "50000 false true\n0 true false\n");
+  EXPECT_EQ(run.status, 0);
+}
+
+TEST(EvalCommand, UsageErrors) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"eval", "-2^2"}, std::vector<std::string>{"eval", "--precision=3", "1"}}) {
+    const ProgramRun run = RunTraccia(args);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err.rfind("traccia: ", 0), 0u) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_EQ(run.status, 2);
+  }
+}
+
+TEST(EvalCommand, Help) {
+  const ProgramRun run = RunTraccia({"eval", "--help"});
+  EXPECT_EQ(run.out.rfind("usage: traccia eval", 0), 0u) << run.out;
+  EXPECT_EQ(run.status, 0);
+}
+
+}  // namespace
