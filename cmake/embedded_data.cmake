@@ -15,7 +15,9 @@ endforeach()
 
 find_program(TRACCIA_GZIP gzip REQUIRED)
 
-add_executable(traccia_embed_fonts ${CMAKE_SOURCE_DIR}/tools/embed_fonts.cpp)
+# The generator shares the program's code page 437 table, so the two cannot disagree.
+add_executable(traccia_embed_fonts ${CMAKE_SOURCE_DIR}/tools/embed_fonts.cpp ${CMAKE_SOURCE_DIR}/src/platform/cp437.cpp)
+target_include_directories(traccia_embed_fonts PRIVATE ${CMAKE_SOURCE_DIR}/src)
 target_compile_options(traccia_embed_fonts PRIVATE ${TRACCIA_WARNINGS})
 
 set(TRACCIA_GENERATED_DIR ${CMAKE_BINARY_DIR}/generated)

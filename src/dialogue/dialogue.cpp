@@ -4,16 +4,17 @@
 #include "dialogue/sample_expressions.h"
 #include "dialogue/screen_texts.h"
 #include "dialogue/screens.h"
+#include "platform/colors.h"
 #include "plotter/plot.h"
 
 namespace traccia {
 
 namespace {
 
+using namespace colors;
+
 constexpr int kStatusStopped = 0;
 constexpr int kStatusInputEnded = 3;
-constexpr int kYellow = 14;
-constexpr int kWhite = 15;
 constexpr int kQuestionRow = 24;
 
 // The plot takes copies of everything and returns in text mode when the user leaves it.

@@ -2,11 +2,13 @@
 
 #include "dialogue/sampler.h"
 #include "dialogue/screen_texts.h"
+#include "platform/colors.h"
 
 namespace traccia {
 
 namespace {
-constexpr int kLightRed = 12;
+
+using namespace colors;
 constexpr int kMessagePauseMs = 5000;
 }  // namespace
 

@@ -5,16 +5,14 @@
 
 #include "dialogue/real_text.h"
 #include "dialogue/screen_texts.h"
+#include "platform/colors.h"
 
 namespace traccia {
 
 namespace {
 
-constexpr int kBlack = 0;
-constexpr int kBlue = 1;
-constexpr int kRed = 4;
-constexpr int kYellow = 14;
-constexpr int kWhite = 15;
+using namespace colors;
+
 
 // Main window rows of the questions.
 constexpr int kCurvesRow = 13;

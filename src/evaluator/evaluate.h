@@ -12,7 +12,8 @@ struct Evaluation {
   bool Valid = true;        // no math error anywhere in the evaluation
 };
 
-// Evaluates an expression text (code page 437) by recursive descent in one pass.
+// Evaluates an expression text (code page 437) by recursive descent in one pass. Every Real
+// fault met on the way clears Valid; the thread's fault status is left clear.
 Evaluation EvaluateExpression(std::string_view text);
 
 }  // namespace traccia

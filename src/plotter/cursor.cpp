@@ -1,6 +1,7 @@
 #include "plotter/cursor.h"
 
 #include "dialogue/real_text.h"
+#include "platform/colors.h"
 #include "platform/key.h"
 
 namespace traccia {
@@ -22,7 +23,7 @@ void Crosshair::DrawCursor(int k) {
   const int px = MapX(state_, curves_.xs[k]);
   const int py = MapY(state_, curves_.ys1[k]);
   graphics_.SetLineWidth(1);
-  graphics_.SetDrawColor(15);
+  graphics_.SetDrawColor(colors::kWhite);
   const std::size_t savedBlockSize = graphics_.BlockByteSize(px - 10, py + 10, px + 10, py - 10);
   SavedBlock = std::vector<uint8_t>(savedBlockSize);
   graphics_.SaveBlock(px - 10, py - 10, px + 10, py + 10, SavedBlock);
@@ -40,10 +41,10 @@ void Crosshair::EraseCursor(int k) {
 void Crosshair::ReleaseBlock() { SavedBlock = std::vector<uint8_t>(); }
 
 void Crosshair::ShowReadout(int k) {
-  graphics_.SetFillColor(4);
+  graphics_.SetFillColor(colors::kRed);
   if (!curves_.twoCurves) {
     graphics_.FillBox(0, 200, 110, 280);
-    graphics_.SetDrawColor(0);
+    graphics_.SetDrawColor(colors::kBlack);
     graphics_.DrawTextAt(3, 205, "ascissa =");
     graphics_.DrawTextAt(3, 220, FormatScientific(curves_.xs[k], 9));
     graphics_.DrawTextAt(3, 250, "ordinata =");
@@ -52,13 +53,13 @@ void Crosshair::ShowReadout(int k) {
   }
   // The ordinates in the colours of their curves.
   graphics_.FillBox(0, 190, 110, 290);
-  graphics_.SetDrawColor(0);
+  graphics_.SetDrawColor(colors::kBlack);
   graphics_.DrawTextAt(3, 195, "ascissa =");
   graphics_.DrawTextAt(3, 210, FormatScientific(curves_.xs[k], 9));
-  graphics_.SetDrawColor(14);
+  graphics_.SetDrawColor(colors::kYellow);
   graphics_.DrawTextAt(3, 230, "ordinata1 =");
   graphics_.DrawTextAt(3, 245, FormatScientific(curves_.ys1[k], 9));
-  graphics_.SetDrawColor(9);
+  graphics_.SetDrawColor(colors::kLightBlue);
   graphics_.DrawTextAt(3, 265, "ordinata2 =");
   graphics_.DrawTextAt(3, 280, FormatScientific(curves_.ys2[k], 9));
 }

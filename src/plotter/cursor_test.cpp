@@ -43,6 +43,7 @@ namespace {
 using testing::Down;
 using testing::Esc;
 using testing::Left;
+using testing::Identity;
 using testing::Num;
 using testing::OneCurve;
 using testing::Right;
@@ -51,7 +52,6 @@ using testing::ScriptedPresenter;
 using testing::Typed;
 using testing::Up;
 
-Real Identity(Real x) { return x; }
 
 // Keys to press, and the moments at which the screen is kept.
 class Script {

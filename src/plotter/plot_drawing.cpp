@@ -3,6 +3,7 @@
 #include <string>
 
 #include "dialogue/real_text.h"
+#include "platform/colors.h"
 
 namespace traccia {
 
@@ -16,15 +17,15 @@ int Centred(int doubleCentre, int width) {
 }
 
 void DrawFrameAndAxes(GraphicsScreen& graphics, const PlotState& state) {
-  graphics.SetFillColor(3);
+  graphics.SetFillColor(colors::kCyan);
   graphics.FillBox(kFrameLeft, kFrameTop, kFrameRight, kFrameBottom);
-  graphics.SetDrawColor(12);
+  graphics.SetDrawColor(colors::kLightRed);
   graphics.SetLineWidth(3);
   graphics.DrawLine(kFrameLeft, kFrameTop, kFrameRight, kFrameTop);
   graphics.DrawLine(kFrameRight, kFrameTop, kFrameRight, kFrameBottom);
   graphics.DrawLine(kFrameRight, kFrameBottom, kFrameLeft, kFrameBottom);
   graphics.DrawLine(kFrameLeft, kFrameBottom, kFrameLeft, kFrameTop);
-  graphics.SetDrawColor(5);
+  graphics.SetDrawColor(colors::kMagenta);
   graphics.DrawLine(kFrameLeft, state.AxisRow, kFrameRight, state.AxisRow);
   graphics.DrawLine(state.AxisColumn, kFrameTop, state.AxisColumn, kFrameBottom);
 }
@@ -49,7 +50,7 @@ void ForEachGridValue(Real low, Real high, Real step, Draw draw) {
 
 void DrawGrid(GraphicsScreen& graphics, PlotState& state) {
   graphics.SetLineWidth(1);
-  graphics.SetDrawColor(12);
+  graphics.SetDrawColor(colors::kLightRed);
   state.YGridStep = ChooseGridStep(state.YLow, state.YHigh);
   ForEachGridValue(state.YLow, state.YHigh, state.YGridStep, [&](Real v) {
     graphics.DrawLine(MapX(state, state.XLow), MapY(state, v), MapX(state, state.XHigh), MapY(state, v));
@@ -62,13 +63,13 @@ void DrawGrid(GraphicsScreen& graphics, PlotState& state) {
 
 void DrawCurves(GraphicsScreen& graphics, const PlotCurves& curves, const PlotState& state) {
   graphics.SetLineWidth(1);
-  graphics.SetDrawColor(14);
+  graphics.SetDrawColor(colors::kYellow);
   for (int k = 1; k < curves.count; ++k) {
-    if (curves.twoCurves) graphics.SetDrawColor(14);
+    if (curves.twoCurves) graphics.SetDrawColor(colors::kYellow);
     graphics.DrawLine(state.PixelX[k - 1], state.PixelY1[k - 1], state.PixelX[k], state.PixelY1[k]);
     if (!curves.twoCurves) continue;
     // Segment by segment, so that curve 2 lies on top wherever the curves meet.
-    graphics.SetDrawColor(9);
+    graphics.SetDrawColor(colors::kLightBlue);
     graphics.DrawLine(state.PixelX[k - 1], state.PixelY2[k - 1], state.PixelX[k], state.PixelY2[k]);
   }
 }
@@ -76,21 +77,21 @@ void DrawCurves(GraphicsScreen& graphics, const PlotCurves& curves, const PlotSt
 void DrawTitle(GraphicsScreen& graphics, const PlotCurves& curves) {
   graphics.SetTextDirection(TextDirection::Horizontal);
   if (!curves.twoCurves) {
-    graphics.SetDrawColor(15);
+    graphics.SetDrawColor(colors::kWhite);
     const std::string title = curves.title1.substr(0, 50);
     graphics.DrawTextAt(Centred(779, graphics.TextPixelWidth(title)), 13, title);
     return;
   }
   const std::string title1 = curves.title1.substr(0, 29);
   const std::string title2 = curves.title2.substr(0, 29);
-  graphics.SetDrawColor(14);
+  graphics.SetDrawColor(colors::kYellow);
   // Ends at column 388, just left of the comma on the middle column.
   graphics.DrawTextAt(static_cast<int>(Round(R(779) / R(2) - R(graphics.TextPixelWidth(title1)) - R(1))), 13, title1);
-  graphics.SetDrawColor(15);
+  graphics.SetDrawColor(colors::kWhite);
   graphics.DrawTextAt(390, 13, ",");
-  graphics.SetDrawColor(9);
+  graphics.SetDrawColor(colors::kLightBlue);
   graphics.DrawTextAt(398, 13, title2);
-  graphics.SetDrawColor(15);
+  graphics.SetDrawColor(colors::kWhite);
 }
 
 void DrawAxisLabels(GraphicsScreen& graphics, const PlotCurves& curves, const PlotState& state) {
@@ -102,7 +103,7 @@ void DrawAxisLabels(GraphicsScreen& graphics, const PlotCurves& curves, const Pl
 }
 
 void DrawRangeEnds(GraphicsScreen& graphics, const PlotCurves& curves, const PlotState& state) {
-  graphics.SetDrawColor(12);
+  graphics.SetDrawColor(colors::kLightRed);
   graphics.SetTextDirection(TextDirection::Horizontal);
   const int width = curves.twoCurves ? 10 : 9;
   const std::string xLow = FormatScientific(state.XLow, width);
@@ -129,7 +130,7 @@ void DrawPlot(GraphicsScreen& graphics, const PlotCurves& curves, PlotState& sta
   DrawTitle(graphics, curves);
   DrawAxisLabels(graphics, curves, state);
   DrawRangeEnds(graphics, curves, state);
-  graphics.SetDrawColor(5);
+  graphics.SetDrawColor(colors::kMagenta);
   graphics.DrawTextAt(state.AxisColumn - 10, state.AxisRow + 5, FormatInteger(0, 1));
 }
 

@@ -11,11 +11,11 @@
 namespace traccia {
 namespace {
 
+using testing::Identity;
 using testing::Num;
 using testing::OneCurve;
 using testing::TwoCurves;
 
-Real Identity(Real x) { return x; }
 
 struct Text {
   int color;

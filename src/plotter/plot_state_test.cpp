@@ -9,11 +9,11 @@
 namespace traccia {
 namespace {
 
+using testing::Identity;
 using testing::Num;
 using testing::OneCurve;
 using testing::TwoCurves;
 
-Real Identity(Real x) { return x; }
 
 TEST(ComputePlotRanges, RangesAlwaysContainZero) {
   struct Case {

@@ -17,6 +17,7 @@
 namespace traccia::testing {
 
 inline Real Num(const char* text) { return ParseReal(text).value; }
+inline Real Identity(Real x) { return x; }
 
 // Abscissae as the sampler makes them, values from f.
 inline PlotCurves OneCurve(const char* left, const char* right, const std::function<Real(Real)>& f,
