@@ -251,7 +251,7 @@ TEST(PlotCommand, UsageErrorsWriteNoFile) {
     EXPECT_FALSE(fs::exists(png));
   }
   const Outcome unwritable = Traccia({"plot", "w", "--from", "-1", "--to", "1", "-o", "/nonexistent/dir/x.png"});
-  EXPECT_EQ(unwritable.status, 1);
+  EXPECT_EQ(unwritable.status, 2);
   EXPECT_EQ(unwritable.err, "traccia: cannot write /nonexistent/dir/x.png\n");
 }
 

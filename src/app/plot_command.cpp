@@ -1,5 +1,4 @@
 #include <charconv>
-#include <cstdio>
 #include <optional>
 
 #include "app/commands.h"
@@ -67,10 +66,8 @@ int RunPlotCommand(const std::vector<std::string>& args) {
   Devices devices(presenter);
   DrawPlotOnSample(devices.graphics, CurvesOf(request), cursor);
   const std::string& path = parsed.options.at("-o");
-  if (!WriteIndexedPng(path, GraphicsImage(devices.display))) {
-    std::fprintf(stderr, "traccia: cannot write %s\n", path.c_str());
-    return 1;
-  }
+  // Like replay's unwritable folder: an output the command cannot make is the caller's to fix.
+  if (!WriteIndexedPng(path, GraphicsImage(devices.display))) return UsageError("cannot write " + path);
   return 0;
 }
 
