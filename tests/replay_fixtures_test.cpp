@@ -50,11 +50,13 @@ struct Outcome {
   std::string standardError;
 };
 
-// Runs `traccia ARGS` in the folder cwd, with a time limit against a program that never ends.
-Outcome RunTraccia(const fs::path& cwd, const std::string& args) {
+// Runs `traccia ARGS` in the folder cwd, with a time limit against a program that never ends;
+// the output of the shell command feed, if any, is piped into it.
+Outcome RunTraccia(const fs::path& cwd, const std::string& args, const std::string& feed = "") {
   const fs::path errors = fs::path(testing::TempDir()) / ("traccia_replay_stderr_" + std::to_string(::getpid()));
-  const std::string command = "cd " + Quoted(cwd.string()) + " && timeout 120 " + Quoted(TRACCIA_BINARY) + " " +
-                              args + " >/dev/null 2>" + Quoted(errors.string());
+  const std::string command = "cd " + Quoted(cwd.string()) + " && " + (feed.empty() ? "" : feed + " | ") +
+                              "timeout 120 " + Quoted(TRACCIA_BINARY) + " " + args + " >/dev/null 2>" +
+                              Quoted(errors.string());
   const int status = std::system(command.c_str());
   Outcome outcome;
   outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -253,6 +255,14 @@ TEST_F(ReplayCommand, MissingScriptOrUnwritableFolderIsOneLineAndStatus2) {
     EXPECT_EQ(outcome.standardError.rfind("traccia: ", 0), 0u) << c.args << ": " << outcome.standardError;
     EXPECT_EQ(std::count(outcome.standardError.begin(), outcome.standardError.end(), '\n'), 1) << c.args;
   }
+}
+
+// A script that is not a plain file, such as a pipe, is read all the same.
+TEST_F(ReplayCommand, ScriptMayComeFromAPipe) {
+  WriteFile(dir / "keys", "<snap first>");
+  Outcome outcome = RunTraccia(dir, "replay /dev/stdin --out out", "cat keys");
+  EXPECT_EQ(outcome.status, 3) << outcome.standardError;
+  EXPECT_TRUE(fs::exists(dir / "out" / "first.txt"));
 }
 
 // The text snapshot's picture is its .txt and .attr drawn with the text-mode font.

@@ -16,8 +16,9 @@ namespace traccia {
 namespace {
 
 std::optional<std::string> ReadWholeFile(const std::string& path) {
+  // A folder opens as a stream here but reads as empty; a pipe or a device is read like a file.
   std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
+  if (std::filesystem::is_directory(path, error)) return std::nullopt;
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
   std::ostringstream text;

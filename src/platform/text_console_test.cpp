@@ -274,10 +274,12 @@ TEST_F(ConsoleTest, AfterInputEndsNothingWaitsAgain) {
 
 TEST_F(ConsoleTest, PausesAndTonesGoToThePresenter) {
   console.StartTone(18);
+  console.StartTone(-220);
+  console.StartTone(19);
   console.StartTone(220);
   console.Pause(400);
   console.StopTone();
-  EXPECT_EQ(presenter.events, (std::vector<std::string>{"tone 220", "pause 400", "tone off"}));
+  EXPECT_EQ(presenter.events, (std::vector<std::string>{"tone 19", "tone 220", "pause 400", "tone off"}));
 }
 
 }  // namespace
