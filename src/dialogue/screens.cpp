@@ -13,7 +13,6 @@ namespace {
 
 using namespace colors;
 
-
 // Main window rows of the questions.
 constexpr int kCurvesRow = 13;
 constexpr int kExpression1Row = 15;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <initializer_list>
 #include <memory>
 #include <new>
 #include <string>
@@ -52,7 +53,6 @@ using testing::ScriptedPresenter;
 using testing::Typed;
 using testing::Up;
 
-
 // Keys to press, and the moments at which the screen is kept.
 class Script {
  public:
@@ -73,6 +73,39 @@ class Script {
   std::vector<ScriptedKey> keys_;
   bool snapNext_ = false;
 };
+
+// A white cross centred on (x, y), 9 pixels to each side of the centre and no further.
+void ExpectCross(const std::vector<uint8_t>& screen, int x, int y) {
+  auto at = [&](int px, int py) { return screen[py * kGraphicsWidth + px]; };
+  for (int d = -9; d <= 9; ++d) {
+    EXPECT_EQ(at(x + d, y), 15) << d;
+    EXPECT_EQ(at(x, y + d), 15) << d;
+  }
+  EXPECT_NE(at(x + 10, y), 15);
+  EXPECT_NE(at(x, y - 10), 15);
+}
+
+struct PanelText {
+  int color;
+  int y;
+  const char* text;
+};
+
+// The readout region, with a margin, is exactly a red box from row top to row bottom (columns
+// 0 to 110) with these texts at column 3.
+void ExpectReadout(const std::vector<uint8_t>& screen, int top, int bottom, std::initializer_list<PanelText> texts) {
+  Display display;
+  GraphicsScreen panel(display);
+  panel.OpenGraphics();
+  panel.SetFillColor(4);
+  panel.FillBox(0, top, 110, bottom);
+  for (const PanelText& t : texts) {
+    panel.SetDrawColor(t.color);
+    panel.DrawTextAt(3, t.y, t.text);
+  }
+  for (int y = top - 5; y <= bottom + 5; ++y)
+    for (int x = 0; x <= 115; ++x) ASSERT_EQ(screen[y * kGraphicsWidth + x], panel.PixelAt(x, y)) << x << " " << y;
+}
 
 // The screen of a plot drawn with the crosshair on sample k, without keys.
 std::vector<uint8_t> PlotOnSample(const PlotCurves& curves, int k) {
@@ -114,27 +147,11 @@ TEST_F(CursorLoop, StartsOnTheMiddleSampleWithItsReadout) {
   Run(Script().Snap().Press(Esc()));
   ASSERT_EQ(presenter->snapshots.size(), 1u);
   const std::vector<uint8_t>& screen = presenter->snapshots[0];
-  auto at = [&](int x, int y) { return screen[y * kGraphicsWidth + x]; };
-  // Sample 100 of y = w over [-25, 25] is the origin, (390, 240): a white cross 19 pixels each way.
-  for (int d = -9; d <= 9; ++d) {
-    EXPECT_EQ(at(390 + d, 240), 15) << d;
-    EXPECT_EQ(at(390, 240 + d), 15) << d;
-  }
-  EXPECT_NE(at(390 + 10, 240), 15);
-  EXPECT_NE(at(390, 240 - 10), 15);
-  // The readout: a red panel with the abscissa and the ordinate in black.
-  Display display;
-  GraphicsScreen panel(display);
-  panel.OpenGraphics();
-  panel.SetFillColor(4);
-  panel.FillBox(0, 200, 110, 280);
-  panel.SetDrawColor(0);
-  panel.DrawTextAt(3, 205, "ascissa =");
-  panel.DrawTextAt(3, 220, " 0.00E+00");
-  panel.DrawTextAt(3, 250, "ordinata =");
-  panel.DrawTextAt(3, 265, " 0.00E+00");
-  for (int y = 195; y <= 285; ++y)
-    for (int x = 0; x <= 115; ++x) ASSERT_EQ(at(x, y), panel.PixelAt(x, y)) << x << " " << y;
+  // Sample 100 of y = w over [-25, 25] is the origin.
+  ExpectCross(screen, 390, 240);
+  // A red panel with the abscissa and the ordinate in black.
+  ExpectReadout(screen, 200, 280,
+                {{0, 205, "ascissa ="}, {0, 220, " 0.00E+00"}, {0, 250, "ordinata ="}, {0, 265, " 0.00E+00"}});
   EXPECT_EQ(screen, PlotOnSample(curves, 100));
 }
 
@@ -220,26 +237,10 @@ TEST_F(CursorLoop, TwoCurvesCrosshairFollowsCurveOne) {
   EXPECT_EQ(presenter->snapshots[1], PlotOnSample(curves, 40));
   // Sample 40 is w = -15 on curve 1: column 245.8, row 369.
   const std::vector<uint8_t>& screen = presenter->snapshots[1];
-  for (int d = -9; d <= 9; ++d) {
-    EXPECT_EQ(screen[369 * kGraphicsWidth + 246 + d], 15) << d;
-    EXPECT_EQ(screen[(369 + d) * kGraphicsWidth + 246], 15) << d;
-  }
-  Display display;
-  GraphicsScreen panel(display);
-  panel.OpenGraphics();
-  panel.SetFillColor(4);
-  panel.FillBox(0, 190, 110, 290);
-  panel.SetDrawColor(0);
-  panel.DrawTextAt(3, 195, "ascissa =");
-  panel.DrawTextAt(3, 210, "-1.50E+01");
-  panel.SetDrawColor(14);
-  panel.DrawTextAt(3, 230, "ordinata1 =");
-  panel.DrawTextAt(3, 245, "-1.50E+01");
-  panel.SetDrawColor(9);
-  panel.DrawTextAt(3, 265, "ordinata2 =");
-  panel.DrawTextAt(3, 280, "-7.50E+00");
-  for (int y = 185; y <= 295; ++y)
-    for (int x = 0; x <= 115; ++x) ASSERT_EQ(screen[y * kGraphicsWidth + x], panel.PixelAt(x, y)) << x << " " << y;
+  ExpectCross(screen, 246, 369);
+  ExpectReadout(screen, 190, 290,
+                {{0, 195, "ascissa ="}, {0, 210, "-1.50E+01"}, {14, 230, "ordinata1 ="}, {14, 245, "-1.50E+01"},
+                 {9, 265, "ordinata2 ="}, {9, 280, "-7.50E+00"}});
 }
 
 TEST_F(CursorLoop, AnyNumberOfMovesLeavesTheMemoryInUseUnchanged) {

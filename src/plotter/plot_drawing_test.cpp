@@ -16,7 +16,6 @@ using testing::Num;
 using testing::OneCurve;
 using testing::TwoCurves;
 
-
 struct Text {
   int color;
   TextDirection direction;
@@ -181,7 +180,7 @@ TEST_F(LinePlot, TextsAtTheirPlaces) {
   EXPECT_TRUE(SameInk(plot, expected, 5, 380, 245, 380 + plot.Width("0") - 1, 253));
 }
 
-TEST(DrawPlot, TitleCutTo50CharactersAndLabelsCopiedForEachPlot) {
+TEST(DrawPlot, TitleCutTo50CharactersAndLabelTo28BeforeItsScale) {
   const std::string expression(60, '7');
   PlotCurves curves = OneCurve("-1", "1", [](Real) { return Num("7"); }, "y = " + expression);
   curves.xLabel = std::string(30, 'x');
@@ -192,9 +191,15 @@ TEST(DrawPlot, TitleCutTo50CharactersAndLabelsCopiedForEachPlot) {
                   13, title});
   EXPECT_TRUE(SameRegion(plot, expected, 0, 0, 639, 22));
 
-  EXPECT_EQ(ScaleLabel(curves.xLabel, Num("0.1")), std::string(28, 'x') + ", (scala 1: 1.000E-01)");
   EXPECT_EQ(ScaleLabel("w ", Num("1")), "w , (scala 1: 1.000E+00)");
-  EXPECT_EQ(plot.curves.xLabel, std::string(30, 'x'));
+  // Between the two x range ends only the label stands, and the "0" drawn over it.
+  const std::string xLabel = std::string(28, 'x') + ", (scala 1: 1.000E-01)";
+  const int xLabelAt = static_cast<int>(std::lround(389.5 - expected.Width(xLabel) / 2.0));
+  ASSERT_GT(xLabelAt, 210);
+  ASSERT_LT(xLabelAt + expected.Width(xLabel), 570);
+  expected.Write({15, TextDirection::Horizontal, xLabelAt, 465, xLabel});
+  expected.Write({5, TextDirection::Horizontal, 380, 460, "0"});
+  EXPECT_TRUE(SameRegion(plot, expected, 210, 458, 570, 479));
   // A constant positive curve: the x axis on the bottom edge, the "0" below the frame.
   EXPECT_EQ(plot.state.AxisRow, 455);
   Picture zero;

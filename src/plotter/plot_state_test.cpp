@@ -14,7 +14,6 @@ using testing::Num;
 using testing::OneCurve;
 using testing::TwoCurves;
 
-
 TEST(ComputePlotRanges, RangesAlwaysContainZero) {
   struct Case {
     const char* name;
