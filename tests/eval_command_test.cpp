@@ -110,6 +110,23 @@ TEST(EvalCommand, UsageErrors) {
   }
 }
 
+TEST(Program, HelpAndVersion) {
+  for (const char* option : {"--help", "-h"}) {
+    const ProgramRun run = RunTraccia({option});
+    EXPECT_EQ(run.out.rfind("usage: traccia", 0), 0u) << run.out;
+    EXPECT_NE(run.out.find("traccia eval"), std::string::npos) << run.out;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.status, 0);
+  }
+  const ProgramRun version = RunTraccia({"--version"});
+  EXPECT_EQ(version.out, "traccia " TRACCIA_VERSION "\n");
+  EXPECT_EQ(version.status, 0);
+  const ProgramRun unknown = RunTraccia({"evaluate", "1"});
+  EXPECT_EQ(unknown.out, "");
+  EXPECT_EQ(unknown.err.rfind("traccia: ", 0), 0u) << unknown.err;
+  EXPECT_EQ(unknown.status, 2);
+}
+
 TEST(EvalCommand, Help) {
   const ProgramRun run = RunTraccia({"eval", "--help"});
   EXPECT_EQ(run.out.rfind("usage: traccia eval", 0), 0u) << run.out;

@@ -1,5 +1,6 @@
 #include "dialogue/real.h"
 
+#include <array>
 #include <bit>
 #include <cmath>
 #include <limits>
@@ -83,7 +84,7 @@ Real Real::FromLongDouble(long double value) {
   int exponent = 0;
   // frexpl normalises subnormals too; the 64-bit significand then is an exact integer.
   const long double fraction = std::frexp(std::fabs(value), &exponent);
-  const auto significand = static_cast<uint64_t>(std::ldexp(fraction, 64));
+  const auto significand = static_cast<uint64_t>(fraction * 0x1p64L);
   return Rounded(negative, significand, exponent - 64);
 }
 
@@ -91,7 +92,14 @@ Real Real::Largest() { return FromParts(false, kSignificandLimit - 1, kHighestEx
 Real Real::Smallest() { return FromParts(false, kTopBit, kLowestExponent); }
 
 long double Real::ToLongDouble() const {
-  const long double magnitude = std::ldexp(static_cast<long double>(significand_), exponent_);
+  // Exact, and much cheaper than a call of ldexp, which every function argument of the
+  // evaluator would pay.
+  static const std::array<long double, kHighestExponent - kLowestExponent + 1> powersOfTwo = [] {
+    std::array<long double, kHighestExponent - kLowestExponent + 1> powers{};
+    for (int e = kLowestExponent; e <= kHighestExponent; ++e) powers[e - kLowestExponent] = std::ldexp(1.0L, e);
+    return powers;
+  }();
+  const long double magnitude = static_cast<long double>(significand_) * powersOfTwo[exponent_ - kLowestExponent];
   return negative_ ? -magnitude : magnitude;
 }
 

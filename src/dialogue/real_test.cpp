@@ -11,6 +11,10 @@
 #include <limits>
 #include <random>
 #include <thread>
+#include <tuple>
+#include <utility>
+
+#include "dialogue/exact_real.h"
 
 namespace traccia {
 namespace {
@@ -27,16 +31,6 @@ struct Expected {
   int exponent = 0;
   bool overflow = false;
 };
-
-mpq_class Scaled(const mpq_class& q, long e) {  // q / 2^e
-  mpq_class s = q;
-  if (e >= 0) {
-    mpq_div_2exp(s.get_mpq_t(), s.get_mpq_t(), static_cast<mp_bitcnt_t>(e));
-  } else {
-    mpq_mul_2exp(s.get_mpq_t(), s.get_mpq_t(), static_cast<mp_bitcnt_t>(-e));
-  }
-  return s;
-}
 
 Expected ReferenceRound(const mpq_class& exact) {
   Expected r;
@@ -66,12 +60,6 @@ Expected ReferenceRound(const mpq_class& exact) {
   r.significand = n.get_ui();
   r.exponent = static_cast<int>(e);
   return r;
-}
-
-mpq_class Exact(Real x) {
-  mpq_class q{mpz_class(static_cast<unsigned long>(x.Significand()))};
-  q = Scaled(q, -x.Exponent());
-  return x.IsNegative() ? mpq_class(-q) : q;
 }
 
 mpq_class ExactLongDouble(long double v) {
@@ -118,19 +106,35 @@ class RandomReals {
 
 using Operation = std::function<Real(Real, Real)>;
 using Reference = std::function<mpq_class(const mpq_class&, const mpq_class&)>;
+// A pair whose result has about the integer-significand exponent given.
+using Placement = std::function<std::pair<Real, Real>(RandomReals&, int)>;
 
-// Random pairs: b's exponent anywhere, or near a's (cancellation, carries), or such that the
-// result lands near 2^-128 or near the largest magnitude.
-void CheckRandomPairs(const Operation& op, const Reference& ref, int offsetSign, uint64_t seed) {
+std::pair<Real, Real> SumNear(RandomReals& random, int exponent) {
+  return {random.Next(exponent + random.Uniform(-1, 1)), random.Next(exponent + random.Uniform(-1, 1))};
+}
+// a * b is about 2^(ea + eb + 79), that is exponent ea + eb + 39.
+std::pair<Real, Real> ProductNear(RandomReals& random, int exponent) {
+  const Real a = random.Next(random.Uniform(std::max(kLowE, exponent - 39 - kHighE), std::min(kHighE, exponent - 39 - kLowE)));
+  return {a, random.Next(exponent - 39 - a.Exponent() + random.Uniform(-1, 1))};
+}
+// a / b is about 2^(ea - eb), that is exponent ea - eb - 39.
+std::pair<Real, Real> QuotientNear(RandomReals& random, int exponent) {
+  const Real a = random.Next(random.Uniform(std::max(kLowE, kLowE + exponent + 39), std::min(kHighE, kHighE + exponent + 39)));
+  return {a, random.Next(a.Exponent() - exponent - 39 + random.Uniform(-1, 1))};
+}
+
+// Random pairs: b's exponent anywhere, or near a's (cancellation, carries), or both placed so
+// that the result lands near 2^-128 or near the largest magnitude.
+void CheckRandomPairs(const Operation& op, const Reference& ref, const Placement& near, uint64_t seed) {
   RandomReals random(seed);
   for (int i = 0; i < 200000; ++i) {
-    const Real a = random.Any();
+    Real a = random.Any();
     Real b;
     switch (i % 4) {
       case 0: b = random.Any(); break;
       case 1: b = random.Next(a.Exponent() + random.Uniform(-45, 45)); break;
-      case 2: b = random.Next(offsetSign * (kLowE + 39 - a.Exponent()) + random.Uniform(-3, 3) - 39); break;
-      default: b = random.Next(offsetSign * (kHighE + 39 - a.Exponent()) + random.Uniform(-3, 3) - 39); break;
+      case 2: std::tie(a, b) = near(random, kLowE); break;
+      default: std::tie(a, b) = near(random, kHighE); break;
     }
     ClearRealFaults();
     const Real got = op(a, b);
@@ -140,16 +144,16 @@ void CheckRandomPairs(const Operation& op, const Reference& ref, int offsetSign,
 }
 
 TEST(RealArithmetic, RandomSumsMatchExactRationals) {
-  CheckRandomPairs([](Real a, Real b) { return a + b; }, [](auto& a, auto& b) { return mpq_class(a + b); }, 0, 1);
+  CheckRandomPairs([](Real a, Real b) { return a + b; }, [](auto& a, auto& b) { return mpq_class(a + b); }, SumNear, 1);
 }
 TEST(RealArithmetic, RandomDifferencesMatchExactRationals) {
-  CheckRandomPairs([](Real a, Real b) { return a - b; }, [](auto& a, auto& b) { return mpq_class(a - b); }, 0, 2);
+  CheckRandomPairs([](Real a, Real b) { return a - b; }, [](auto& a, auto& b) { return mpq_class(a - b); }, SumNear, 2);
 }
 TEST(RealArithmetic, RandomProductsMatchExactRationals) {
-  CheckRandomPairs([](Real a, Real b) { return a * b; }, [](auto& a, auto& b) { return mpq_class(a * b); }, 1, 3);
+  CheckRandomPairs([](Real a, Real b) { return a * b; }, [](auto& a, auto& b) { return mpq_class(a * b); }, ProductNear, 3);
 }
 TEST(RealArithmetic, RandomQuotientsMatchExactRationals) {
-  CheckRandomPairs([](Real a, Real b) { return a / b; }, [](auto& a, auto& b) { return mpq_class(a / b); }, -1, 4);
+  CheckRandomPairs([](Real a, Real b) { return a / b; }, [](auto& a, auto& b) { return mpq_class(a / b); }, QuotientNear, 4);
 }
 
 TEST(RealArithmetic, NastyCases) {

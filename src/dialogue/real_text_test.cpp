@@ -7,21 +7,13 @@
 #include <random>
 #include <string>
 
+#include "dialogue/exact_real.h"
+
 namespace traccia {
 namespace {
 
 Real R(long double v) { return Real::FromLongDouble(v); }
 Real Ratio(int64_t a, int64_t b) { return Real::FromInt(a) / Real::FromInt(b); }
-
-mpq_class Exact(Real x) {
-  mpq_class q{mpz_class(static_cast<unsigned long>(x.Significand()))};
-  if (x.Exponent() >= 0) {
-    mpq_mul_2exp(q.get_mpq_t(), q.get_mpq_t(), static_cast<mp_bitcnt_t>(x.Exponent()));
-  } else {
-    mpq_div_2exp(q.get_mpq_t(), q.get_mpq_t(), static_cast<mp_bitcnt_t>(-x.Exponent()));
-  }
-  return x.IsNegative() ? mpq_class(-q) : q;
-}
 
 mpz_class PowerOfTen(unsigned long k) {
   mpz_class p;
@@ -144,13 +136,7 @@ TEST(FormatInteger, Table) {
 
 // Within half a unit of the last place of the exact decimal value.
 ::testing::AssertionResult Nearest(Real r, const mpq_class& exact) {
-  mpq_class halfUnit(1);
-  const int e = r.Exponent() - 1;
-  if (e >= 0) {
-    mpq_mul_2exp(halfUnit.get_mpq_t(), halfUnit.get_mpq_t(), static_cast<mp_bitcnt_t>(e));
-  } else {
-    mpq_div_2exp(halfUnit.get_mpq_t(), halfUnit.get_mpq_t(), static_cast<mp_bitcnt_t>(-e));
-  }
+  const mpq_class halfUnit = Scaled(mpq_class(1), 1 - r.Exponent());
   if (abs(Exact(r) - exact) <= halfUnit) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << r.ToDouble() << " is not the nearest to " << exact.get_d();
 }
@@ -235,6 +221,17 @@ TEST(ParseReal, ScalesArePowersOfTenRoundedOnce) {
     EXPECT_EQ(ParseReal("1e-" + std::to_string(k)).value, expected) << k;
   }
   EXPECT_EQ(ParseReal("25e-38").value, Real::FromInt(25) / ParseReal("1e36").value / Real::FromInt(100));
+}
+
+// Each digit is taken as value * 10 + digit, rounded every time: the nineteen digits here give
+// a value other than the one nearest to the whole number.
+TEST(ParseReal, DigitsAccumulateWithARoundingPerDigit) {
+  const std::string digits = "5808471904639233193";
+  Real accumulated;
+  for (char c : digits) accumulated = accumulated * Real::FromInt(10) + Real::FromInt(c - '0');
+  ASSERT_NE(accumulated, Real::FromInt(std::stoll(digits)));
+  EXPECT_EQ(ParseReal(digits).value, accumulated);
+  EXPECT_EQ(ParseReal(digits.substr(0, 9) + "." + digits.substr(9) + "e5").value, accumulated / ParseReal("1e5").value);
 }
 
 TEST(ParseReal, ReadsBackWhatFormatScientificWrites) {

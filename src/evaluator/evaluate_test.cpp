@@ -70,10 +70,18 @@ const EvaluationCase kGrammar[] = {
 
 // A missing primary gives 0 and clears Valid.
 const EvaluationCase kMissingPrimary[] = {
-    {"", 0, false, false},     {"   ", 0, false, false},   {"2+", 2, false, false},
-    {"2*", 0, false, false},   {"SIN", 0, false, false},   {"2*+3", 3, false, false},
-    {"SIN-1", -1, false, false}, {"()", 0, false, false},  {"2*PI", 0, true, false},
-    {"(", 0, false, false},    {"-", 0, false, false},     {"2^", 1, false, false},
+    {"", 0, false, false},
+    {"   ", 0, false, false},
+    {"2+", 2, false, false},
+    {"2*", 0, false, false},
+    {"SIN", 0, false, false},
+    {"2*+3", 3, false, false},
+    {"SIN-1", -1, false, false},
+    {"()", 0, false, false},
+    {"2*PI", 0, true, false},
+    {"(", 0, false, false},
+    {"-", 0, false, false},
+    {"2^", 1, false, false},
     {")", 0, true, false},
 };
 
@@ -88,8 +96,12 @@ const EvaluationCase kRepeatedMinus[] = {
 
 // A number text that ParseReal rejects gives 0 and clears Valid.
 const EvaluationCase kRejectedNumber[] = {
-    {"1.2.3", 0, false, false}, {"2EX", 0, false, false}, {"2E", 0, false, false},
-    {"1E+", 0, false, false},   {"1E39", 0, false, false}, {"1.2.3+4", 4, false, false},
+    {"1.2.3", 0, false, false},
+    {"2EX", 0, false, false},
+    {"2E", 0, false, false},
+    {"1E+", 0, false, false},
+    {"1E39", 0, false, false},
+    {"1.2.3+4", 4, false, false},
 };
 
 // A result beyond the largest Real gives 0 and clears Valid; the evaluation goes on.
@@ -113,6 +125,24 @@ const EvaluationCase kBeyondRange[] = {
     {"(-1)^-2147483649", 0, false, false},
     {"(-1)^1E38", 0, false, false},
 };
+
+Real PowerFormula(Real x, Real y) { return Exp(y * Ln(x)); }
+
+// A power is e^(y ln |x|), never the exact power: 2^3 is not quite 8.
+const FormulaCase kPowerFormulas[] = {
+    {"2^3", [] { return PowerFormula(Real::FromInt(2), Real::FromInt(3)); }},
+    {"5^2", [] { return PowerFormula(Real::FromInt(5), Real::FromInt(2)); }},
+    {"10^3", [] { return PowerFormula(Real::FromInt(10), Real::FromInt(3)); }},
+    {"(-2)^3", [] { return -PowerFormula(Real::FromInt(2), Real::FromInt(3)); }},
+    {"(-2)^10", [] { return PowerFormula(Real::FromInt(2), Real::FromInt(10)); }},
+};
+
+TEST(EvaluateExpression, PowersFollowTheFormula) {
+  for (const FormulaCase& c : kPowerFormulas) {
+    ExpectFormula(c);
+    EXPECT_NE(c.value(), Real::FromLongDouble(std::round(c.value().ToLongDouble()))) << c.text;
+  }
+}
 
 void ExpectCases(const EvaluationCase* begin, const EvaluationCase* end) {
   for (const EvaluationCase* c = begin; c != end; ++c) ExpectEvaluation(*c);

@@ -38,4 +38,17 @@ inline void ExpectEvaluation(const EvaluationCase& expected) {
   EXPECT_EQ(evaluation.Valid, expected.Valid);
 }
 
+// One line of a table whose value is formed by Real operations in a set order.
+struct FormulaCase {
+  const char* text;
+  Real (*value)();
+};
+
+inline void ExpectFormula(const FormulaCase& expected) {
+  const Evaluation evaluation = EvaluateExpression(expected.text);
+  EXPECT_EQ(evaluation.value, expected.value()) << expected.text;
+  EXPECT_FALSE(evaluation.Unconsumed) << expected.text;
+  EXPECT_TRUE(evaluation.Valid) << expected.text;
+}
+
 }  // namespace traccia

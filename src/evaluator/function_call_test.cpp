@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "dialogue/real_text.h"
 #include "evaluator/evaluation_case.h"
 
 namespace traccia {
@@ -85,6 +86,38 @@ TEST(ParseFunctionCall, Functions) {
 
 TEST(ParseFunctionCall, ResultsBeyondRangeFail) {
   for (const EvaluationCase& c : kFunctionsBeyondRange) ExpectEvaluation(c);
+}
+
+Real Parsed(const char* text) { return ParseReal(text).value; }
+Real ArcSinFormula(Real v) { return ArcTan(v / Sqrt(Real::FromInt(1) - v * v)); }
+Real CubicRootFormula(Real v) { return Exp(Ln(v) / Real::FromInt(3)); }
+const Real kHalfPi = Real::FromLongDouble(kPi / 2);
+
+// Each value is formed by the Real operations of the function's definition, in their order; a
+// direct library call (asinl, acosl, tanl, cbrtl) differs from every one of them in the last bits.
+const FormulaCase kFunctionFormulas[] = {
+    {"ARCSIN(-0.6)", [] { return ArcSinFormula(-Parsed("0.6")); }},
+    {"ARCSIN(0.123)", [] { return ArcSinFormula(Parsed("0.123")); }},
+    {"ARCCOS(0.7)", [] { return kHalfPi - ArcSinFormula(Parsed("0.7")); }},
+    {"ARCCOS(0.9)", [] { return kHalfPi - ArcSinFormula(Parsed("0.9")); }},
+    {"TAN(0.7)", [] { return Sin(Parsed("0.7")) / Cos(Parsed("0.7")); }},
+    {"TAN(-0.6)", [] { return Sin(-Parsed("0.6")) / Cos(-Parsed("0.6")); }},
+    {"CUBICRT(8)", [] { return CubicRootFormula(Real::FromInt(8)); }},
+    {"CUBICRT(-1000)", [] { return -CubicRootFormula(Real::FromInt(1000)); }},
+};
+
+TEST(ParseFunctionCall, ValuesFollowTheDefiningFormulas) {
+  for (const FormulaCase& c : kFunctionFormulas) ExpectFormula(c);
+}
+
+// Each product is rounded, so the order of the factors shows in the last bits.
+TEST(ParseFunctionCall, FactorialMultipliesFromTheSmallestFactorUp) {
+  Real upward = Real::FromInt(1);
+  Real downward = Real::FromInt(1);
+  for (int k = 1; k <= 33; ++k) upward = upward * Real::FromInt(k);
+  for (int k = 33; k >= 1; --k) downward = downward * Real::FromInt(k);
+  ASSERT_NE(upward, downward);
+  EXPECT_EQ(EvaluateExpression("FACT(33)").value, upward);
 }
 
 }  // namespace
