@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -139,9 +140,16 @@ ParsedReal ParseReal(std::string_view text) {
   // Overflow is reported through the position; the caller's fault status is left as it was.
   const unsigned savedFaults = RealFaults();
   ClearRealFaults();
+  // value * 10 + digit, rounded at every digit. While the value stays below 2^40 every step
+  // is exact, so those digits are gathered as an integer first: the same result, sooner.
   const Real ten = Real::FromInt(10);
-  Real value;
-  for (size_t k = mantissaStart; k < mantissaEnd; ++k) {
+  int64_t exactDigits = 0;
+  size_t k = mantissaStart;
+  for (; k < mantissaEnd && exactDigits < (int64_t{1} << 36); ++k) {
+    if (k != integerEnd) exactDigits = exactDigits * 10 + (text[k] - '0');
+  }
+  Real value = Real::FromInt(exactDigits);
+  for (; k < mantissaEnd; ++k) {
     if (k == integerEnd) continue;  // the point
     value = value * ten + Real::FromInt(text[k] - '0');
   }
