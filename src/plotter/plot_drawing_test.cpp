@@ -207,6 +207,16 @@ TEST(DrawPlot, TitleCutTo50CharactersAndLabelTo28BeforeItsScale) {
   EXPECT_TRUE(SameInk(plot, zero, 5, 380, 460, 380 + zero.Width("0") - 1, 468));
 }
 
+TEST(DrawPlot, GridStepThatUnderflowsDrawsNoGridInsteadOfLoopingForever) {
+  // Values of about 1E-38 give a step of 1E-39, below the smallest number: it becomes 0.
+  Drawn plot(OneCurve("-1", "1", [](Real x) { return x * Num("1E-38"); }));
+  EXPECT_EQ(plot.state.YGridStep, Real());
+  EXPECT_GT(plot.state.XGridStep, Real());
+  int gridRows = 0;
+  for (int y = 30; y < 450; ++y) gridRows += plot.At(200, y) == 12;
+  EXPECT_EQ(gridRows, 0);
+}
+
 TEST(DrawPlot, TwoCurvesCurveTwoOnTop) {
   Drawn plot(TwoCurves("-25", "25", Identity, [](Real x) { return x / Num("2"); }));
   EXPECT_EQ(plot.At(390, 240), 9);  // where they cross
