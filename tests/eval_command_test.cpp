@@ -127,10 +127,17 @@ TEST(Program, HelpAndVersion) {
   EXPECT_EQ(unknown.status, 2);
 }
 
-TEST(EvalCommand, Help) {
-  const ProgramRun run = RunTraccia({"eval", "--help"});
-  EXPECT_EQ(run.out.rfind("usage: traccia eval", 0), 0u) << run.out;
-  EXPECT_EQ(run.status, 0);
+TEST(Program, EveryCommandHasItsHelp) {
+  for (const char* command : {"eval", "sample", "plot", "replay"}) {
+    for (const char* option : {"--help", "-h"}) {
+      const ProgramRun run = RunTraccia({command, "x", option});
+      EXPECT_EQ(run.out.rfind(std::string("usage: traccia ") + command, 0), 0u) << run.out;
+      EXPECT_EQ(run.err, "");
+      EXPECT_EQ(run.status, 0);
+    }
+  }
+  // After "--" it is a text like any other.
+  EXPECT_EQ(RunTraccia({"eval", "--", "--help"}).out, "0 true false\n");
 }
 
 }  // namespace

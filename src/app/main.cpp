@@ -6,13 +6,49 @@
 
 namespace {
 
+struct Command {
+  const char* name;
+  int (*run)(const std::vector<std::string>&);
+  const char* help;
+};
+
+const Command kCommands[] = {
+    {"eval", traccia::RunEvalCommand,
+     "usage: traccia eval [--] [TEXT...]\n"
+     "Evaluates each TEXT, or each line of standard input when no TEXT is given, and prints\n"
+     "one line per text: the value (%.17g), then whether the scan stopped short of the end\n"
+     "(Unconsumed) and whether no math error occurred (Valid), each as true or false.\n"
+     "Use -- before a TEXT that begins with '-': traccia eval -- '-2^2'\n"},
+    {"sample", traccia::RunSampleCommand,
+     "usage: traccia sample EXPR1 [EXPR2] --from LEFT --to RIGHT\n"
+     "Samples the expressions in w at the 201 abscissae from LEFT to RIGHT as the plotter does\n"
+     "and prints one line per sample: k, the text put in place of w, the abscissa, the values.\n"},
+    {"plot", traccia::RunPlotCommand,
+     "usage: traccia plot EXPR1 [EXPR2] --from LEFT --to RIGHT [--cursor K] -o FILE.png\n"
+     "Draws the plot with the crosshair on sample K (0 to 200, default 100) into an indexed PNG\n"
+     "whose pixel indexes are the colour numbers of the PC palette.\n"},
+    {"replay", traccia::RunReplayCommand,
+     "usage: traccia replay SCRIPT --out DIR\n"
+     "Runs the program on the keys of SCRIPT with a virtual clock, writing the snapshots the\n"
+     "script asks for, events.log and the final screen 'end' into DIR.\n"},
+};
+
 constexpr const char* kUsage =
     "usage: traccia                       the interactive plotter\n"
     "       traccia eval [TEXT...]        evaluate expressions (standard input without TEXT)\n"
     "       traccia sample EXPR1 [EXPR2] --from LEFT --to RIGHT\n"
     "       traccia plot EXPR1 [EXPR2] --from LEFT --to RIGHT [--cursor K] -o FILE.png\n"
     "       traccia replay SCRIPT --out DIR   run the program headless on scripted keys\n"
-    "       traccia --help | --version\n";
+    "       traccia --help | --version    traccia COMMAND --help\n";
+
+// --help or -h among the options (before any "--") asks for the command's usage.
+bool AsksForHelp(const std::vector<std::string>& args) {
+  for (const std::string& arg : args) {
+    if (arg == "--") return false;
+    if (arg == "--help" || arg == "-h") return true;
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -22,19 +58,23 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "traccia: no interactive display is built yet; try 'traccia replay' or 'traccia --help'\n");
     return 1;
   }
-  const std::string command = args.front();
+  const std::string name = args.front();
   const std::vector<std::string> rest(args.begin() + 1, args.end());
-  if (command == "--help" || command == "-h") {
+  if (name == "--help" || name == "-h") {
     std::fputs(kUsage, stdout);
     return 0;
   }
-  if (command == "--version") {
+  if (name == "--version") {
     std::printf("traccia %s\n", TRACCIA_VERSION);
     return 0;
   }
-  if (command == "eval") return traccia::RunEvalCommand(rest);
-  if (command == "replay") return traccia::RunReplayCommand(rest);
-  if (command == "sample") return traccia::RunSampleCommand(rest);
-  if (command == "plot") return traccia::RunPlotCommand(rest);
-  return traccia::UsageError("unknown command '" + command + "'; see 'traccia --help'");
+  for (const Command& command : kCommands) {
+    if (name != command.name) continue;
+    if (AsksForHelp(rest)) {
+      std::fputs(command.help, stdout);
+      return 0;
+    }
+    return command.run(rest);
+  }
+  return traccia::UsageError("unknown command '" + name + "'; see 'traccia --help'");
 }
