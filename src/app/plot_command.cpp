@@ -3,6 +3,7 @@
 
 #include "app/commands.h"
 #include "app/sample_request.h"
+#include "dialogue/screen_texts.h"
 #include "platform/devices.h"
 #include "platform/indexed_image.h"
 #include "plotter/cursor.h"
@@ -32,21 +33,14 @@ bool ReadCursor(const ParsedArguments& parsed, int& cursor) {
 
 // The curves as the dialogue hands them to the plot.
 PlotCurves CurvesOf(const SampleRequest& request) {
-  PlotCurves curves;
-  curves.xs = request.samples.XSamples;
-  curves.ys1 = request.samples.YSamples1;
-  curves.count = kSampleCount;
-  curves.twoCurves = request.twoCurves;
+  const Samples& samples = request.samples;
+  const std::string xLabel(texts::kXAxisLabel), yLabel(texts::kYAxisLabel);
   if (request.twoCurves) {
-    curves.ys2 = request.samples.YSamples2;
-    curves.title1 = request.expression1;
-    curves.title2 = request.expression2;
-  } else {
-    curves.title1 = "y = " + request.expression1;
+    return TwoCurvePlot(samples.XSamples, samples.YSamples1, samples.YSamples2, kSampleCount, request.expression1,
+                        request.expression2, xLabel, yLabel);
   }
-  curves.xLabel = "w ";
-  curves.yLabel = "y ";
-  return curves;
+  return OneCurvePlot(samples.XSamples, samples.YSamples1, kSampleCount,
+                      std::string(texts::kPlotTitleLead) + request.expression1, xLabel, yLabel);
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ void Plot(Devices& devices, const DialogueState& state) {
     PlotTwoCurves(devices, samples.XSamples, samples.YSamples1, samples.YSamples2, state.SampleCount,
                   state.Expression1, state.Expression2, state.XAxisLabel, state.YAxisLabel);
   } else {
-    PlotOneCurve(devices, samples.XSamples, samples.YSamples1, state.SampleCount, "y = " + state.Expression1,
+    PlotOneCurve(devices, samples.XSamples, samples.YSamples1, state.SampleCount, std::string(texts::kPlotTitleLead) + state.Expression1,
                  state.XAxisLabel, state.YAxisLabel);
   }
 }
@@ -35,8 +35,8 @@ int RunDialogue(Devices& devices) {
   TextConsole& console = devices.console;
   DialogueState state;
   state.SampleCount = kSampleCount;
-  state.XAxisLabel = "w ";
-  state.YAxisLabel = "y ";
+  state.XAxisLabel = texts::kXAxisLabel;
+  state.YAxisLabel = texts::kYAxisLabel;
 
   // An outer pass begins with the number of curves; an inner pass after a yes to the
   // change-domain question keeps the expressions and asks only the domain.

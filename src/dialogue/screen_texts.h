@@ -27,6 +27,10 @@ constexpr std::string_view kExpression1Prompt =
 constexpr std::string_view kExpression2Prompt =
     "Introduci l'espressione 2, usa \"w\" per la variabile indipendente ...";
 constexpr std::string_view kExpressionLead = " y = ";
+// What the plot is given: its one-curve title begins "y = ", its axes are labelled "w " and "y ".
+constexpr std::string_view kPlotTitleLead = "y = ";
+constexpr std::string_view kXAxisLabel = "w ";
+constexpr std::string_view kYAxisLabel = "y ";
 constexpr std::string_view kDomainHeading = "Fornisci estremi del dominio ...";
 constexpr std::string_view kLeftPrompt = "sinistra = ";
 constexpr std::string_view kRightPrompt = "destra = ";

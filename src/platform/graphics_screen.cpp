@@ -1,7 +1,6 @@
 #include "platform/graphics_screen.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "platform/line_raster.h"
 #include "platform/small_font.h"

@@ -30,8 +30,8 @@ void RunPlot(Devices& devices, const PlotCurves& curves) {
 
 }  // namespace
 
-void PlotOneCurve(Devices& devices, std::vector<Real> xs, std::vector<Real> ys, int count, std::string title,
-                  std::string xLabel, std::string yLabel) {
+PlotCurves OneCurvePlot(std::vector<Real> xs, std::vector<Real> ys, int count, std::string title, std::string xLabel,
+                        std::string yLabel) {
   PlotCurves curves;
   curves.xs = std::move(xs);
   curves.ys1 = std::move(ys);
@@ -39,11 +39,11 @@ void PlotOneCurve(Devices& devices, std::vector<Real> xs, std::vector<Real> ys, 
   curves.title1 = std::move(title);
   curves.xLabel = std::move(xLabel);
   curves.yLabel = std::move(yLabel);
-  RunPlot(devices, curves);
+  return curves;
 }
 
-void PlotTwoCurves(Devices& devices, std::vector<Real> xs, std::vector<Real> ys1, std::vector<Real> ys2, int count,
-                   std::string title1, std::string title2, std::string xLabel, std::string yLabel) {
+PlotCurves TwoCurvePlot(std::vector<Real> xs, std::vector<Real> ys1, std::vector<Real> ys2, int count,
+                        std::string title1, std::string title2, std::string xLabel, std::string yLabel) {
   PlotCurves curves;
   curves.xs = std::move(xs);
   curves.ys1 = std::move(ys1);
@@ -54,7 +54,19 @@ void PlotTwoCurves(Devices& devices, std::vector<Real> xs, std::vector<Real> ys1
   curves.title2 = std::move(title2);
   curves.xLabel = std::move(xLabel);
   curves.yLabel = std::move(yLabel);
-  RunPlot(devices, curves);
+  return curves;
+}
+
+void PlotOneCurve(Devices& devices, std::vector<Real> xs, std::vector<Real> ys, int count, std::string title,
+                  std::string xLabel, std::string yLabel) {
+  RunPlot(devices, OneCurvePlot(std::move(xs), std::move(ys), count, std::move(title), std::move(xLabel),
+                                std::move(yLabel)));
+}
+
+void PlotTwoCurves(Devices& devices, std::vector<Real> xs, std::vector<Real> ys1, std::vector<Real> ys2, int count,
+                   std::string title1, std::string title2, std::string xLabel, std::string yLabel) {
+  RunPlot(devices, TwoCurvePlot(std::move(xs), std::move(ys1), std::move(ys2), count, std::move(title1),
+                                std::move(title2), std::move(xLabel), std::move(yLabel)));
 }
 
 void DrawPlotOnSample(GraphicsScreen& graphics, const PlotCurves& curves, int cursorIndex) {
