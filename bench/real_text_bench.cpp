@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "dialogue/real_text.h"
+#include "real/real_text.h"
 
 namespace traccia {
 namespace {

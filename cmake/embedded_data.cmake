@@ -16,7 +16,7 @@ endforeach()
 find_program(TRACCIA_GZIP gzip REQUIRED)
 
 # The generator shares the program's code page 437 table, so the two cannot disagree.
-add_executable(traccia_embed_fonts ${CMAKE_SOURCE_DIR}/tools/embed_fonts.cpp ${CMAKE_SOURCE_DIR}/src/platform/cp437.cpp)
+add_executable(traccia_embed_fonts ${CMAKE_SOURCE_DIR}/tools/embed_fonts.cpp ${CMAKE_SOURCE_DIR}/src/devices/cp437.cpp)
 target_include_directories(traccia_embed_fonts PRIVATE ${CMAKE_SOURCE_DIR}/src)
 target_compile_options(traccia_embed_fonts PRIVATE ${TRACCIA_WARNINGS})
 
@@ -45,4 +45,3 @@ add_custom_command(
   COMMENT "Embedding the fonts"
   VERBATIM)
 
-set(TRACCIA_GENERATED_SOURCES ${TRACCIA_FONT_SOURCE})

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "dialogue/real.h"
+#include "real/real.h"
 #include "evaluator/evaluate.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -6,8 +6,8 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/key_script.h"
-#include "platform/text_console.h"
+#include "presenters/headless/key_script.h"
+#include "devices/text_console.h"
 
 namespace {
 
@@ -24,7 +24,6 @@ class ScriptPresenter : public traccia::Presenter {
     return steps_[next_++].key;
   }
   void Sleep(int, const traccia::Display&) override {}
-  int64_t NowMs() override { return 0; }
   void StartTone(int) override {}
   void StopTone() override {}
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "dialogue/real_text.h"
+#include "real/real_text.h"
 
 namespace {
 

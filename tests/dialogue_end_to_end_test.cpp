@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/indexed_image.h"
+#include "platform/png.h"
 
 namespace {
 

@@ -17,9 +17,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/cp437.h"
-#include "platform/display.h"
-#include "platform/indexed_image.h"
+#include "devices/cp437.h"
+#include "devices/display.h"
+#include "platform/png.h"
 
 namespace traccia {
 namespace {

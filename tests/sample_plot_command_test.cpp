@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "dialogue/real_text.h"
-#include "dialogue/sampler.h"
-#include "platform/indexed_image.h"
+#include "real/real_text.h"
+#include "evaluator/sampler.h"
+#include "platform/png.h"
 #include "plotter/plot.h"
 
 namespace traccia {

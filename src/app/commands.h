@@ -3,15 +3,19 @@
 #include <string>
 #include <vector>
 
+#include "devices/exit_status.h"
+
 namespace traccia {
 
-// Each subcommand gets the arguments after its name and gives the exit status.
+// Each subcommand gets the arguments after its name and gives the exit status. The helpers
+// below a command report through an error text; the command prints it, once.
+int RunInteractiveCommand(const std::vector<std::string>& args);
 int RunEvalCommand(const std::vector<std::string>& args);
 int RunReplayCommand(const std::vector<std::string>& args);
 int RunSampleCommand(const std::vector<std::string>& args);
 int RunPlotCommand(const std::vector<std::string>& args);
 
-// Prints "traccia: message" on standard error and gives the usage-error status 2.
-int UsageError(const std::string& message);
+// Prints "traccia: message" on standard error and gives status's code.
+int Fail(ExitStatus status, const std::string& message);
 
 }  // namespace traccia

@@ -22,17 +22,17 @@ void PrintEvaluation(const std::string& text) {
 
 int RunEvalCommand(const std::vector<std::string>& args) {
   const ParsedArguments parsed = ParseArguments(args, {});
-  if (!parsed.error.empty()) return UsageError(parsed.error + "; see 'traccia eval --help'");
+  if (!parsed.error.empty()) return Fail(ExitStatus::kUsage, parsed.error + "; see 'traccia eval --help'");
   if (!parsed.positionals.empty()) {
     for (const std::string& text : parsed.positionals) PrintEvaluation(text);
-    return 0;
+    return StatusCode(ExitStatus::kStopped);
   }
   std::string line;
   while (std::getline(std::cin, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     PrintEvaluation(line);
   }
-  return 0;
+  return StatusCode(ExitStatus::kStopped);
 }
 
 }  // namespace traccia

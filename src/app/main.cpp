@@ -34,12 +34,19 @@ const Command kCommands[] = {
 };
 
 constexpr const char* kUsage =
-    "usage: traccia                       the interactive plotter\n"
+    "usage: traccia [--display=auto|terminal|window] [--graphics=kitty|sixel|iterm2|symbols] [--scale N]\n"
+    "                                     the interactive plotter\n"
     "       traccia eval [TEXT...]        evaluate expressions (standard input without TEXT)\n"
     "       traccia sample EXPR1 [EXPR2] --from LEFT --to RIGHT\n"
     "       traccia plot EXPR1 [EXPR2] --from LEFT --to RIGHT [--cursor K] -o FILE.png\n"
     "       traccia replay SCRIPT --out DIR   run the program headless on scripted keys\n"
-    "       traccia --help | --version    traccia COMMAND --help\n";
+    "       traccia --help | --version    traccia COMMAND --help\n"
+    "\n"
+    "The display (--display, or TRACCIA_DISPLAY): auto, the default, runs the dialogue in the\n"
+    "terminal when standard input and output are one, and shows the plot there when the terminal\n"
+    "shows pictures (--graphics, or TRACCIA_GRAPHICS, names the protocol), else in a window that\n"
+    "opens for the plot, else as symbols; with no terminal, everything runs in a window (--scale N\n"
+    "sets its starting size). terminal and window ask for one of them alone.\n";
 
 // --help or -h among the options (before any "--") asks for the command's usage.
 bool AsksForHelp(const std::vector<std::string>& args) {
@@ -54,9 +61,10 @@ bool AsksForHelp(const std::vector<std::string>& args) {
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
-  if (args.empty()) {
-    std::fprintf(stderr, "traccia: no interactive display is built yet; try 'traccia replay' or 'traccia --help'\n");
-    return 1;
+  // No command, or only the display options: the interactive program.
+  if (args.empty() || args.front().rfind("--display", 0) == 0 || args.front().rfind("--graphics", 0) == 0 ||
+      args.front().rfind("--scale", 0) == 0) {
+    return traccia::RunInteractiveCommand(args);
   }
   const std::string name = args.front();
   const std::vector<std::string> rest(args.begin() + 1, args.end());
@@ -76,5 +84,5 @@ int main(int argc, char** argv) {
     }
     return command.run(rest);
   }
-  return traccia::UsageError("unknown command '" + name + "'; see 'traccia --help'");
+  return traccia::Fail(traccia::ExitStatus::kUsage, "unknown command '" + name + "'; see 'traccia --help'");
 }

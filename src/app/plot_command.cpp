@@ -4,24 +4,15 @@
 #include "app/commands.h"
 #include "app/sample_request.h"
 #include "dialogue/screen_texts.h"
-#include "platform/devices.h"
-#include "platform/indexed_image.h"
+#include "app/make_presenter.h"
+#include "devices/devices.h"
+#include "platform/png.h"
 #include "plotter/cursor.h"
 #include "plotter/plot.h"
 
 namespace traccia {
 
 namespace {
-
-// The plot is drawn and saved, never shown: no keys, no time, no sound.
-class SilentPresenter : public Presenter {
- public:
-  std::optional<Key> WaitKey(const Display&) override { return std::nullopt; }
-  void Sleep(int, const Display&) override {}
-  int64_t NowMs() override { return 0; }
-  void StartTone(int) override {}
-  void StopTone() override {}
-};
 
 bool ReadCursor(const ParsedArguments& parsed, int& cursor) {
   const auto found = parsed.options.find("--cursor");
@@ -50,19 +41,21 @@ int RunPlotCommand(const std::vector<std::string>& args) {
   const ParsedArguments parsed = ParseArguments(args, {"--from", "--to", "--cursor", "-o"});
   int cursor = MiddleSample(kSampleCount);
   if (parsed.error.empty() && !ReadCursor(parsed, cursor)) {
-    return UsageError("--cursor must be a sample number from 0 to " + std::to_string(kSampleCount - 1));
+    return Fail(ExitStatus::kUsage, "--cursor must be a sample number from 0 to " + std::to_string(kSampleCount - 1));
   }
-  if (parsed.error.empty() && parsed.options.count("-o") == 0) return UsageError("missing -o FILE.png");
+  if (parsed.error.empty() && parsed.options.count("-o") == 0) return Fail(ExitStatus::kUsage, "missing -o FILE.png");
   SampleRequest request;
-  if (const int status = SampleFromArguments(parsed, request); status != 0) return status;
-
-  SilentPresenter presenter;
-  Devices devices(presenter);
+  std::string error;
+  if (!SampleFromArguments(parsed, &request, &error)) return Fail(ExitStatus::kUsage, error);
+  PresenterRequest silent;
+  silent.kind = PresenterKind::kSilent;
+  std::unique_ptr<Presenter> presenter = MakePresenter(std::move(silent), &error);
+  Devices devices(*presenter);
   DrawPlotOnSample(devices.graphics, CurvesOf(request), cursor);
   const std::string& path = parsed.options.at("-o");
   // Like replay's unwritable folder: an output the command cannot make is the caller's to fix.
-  if (!WriteIndexedPng(path, GraphicsImage(devices.display))) return UsageError("cannot write " + path);
-  return 0;
+  if (!WriteIndexedPng(path, GraphicsImage(devices.display))) return Fail(ExitStatus::kUsage, "cannot write " + path);
+  return StatusCode(ExitStatus::kStopped);
 }
 
 }  // namespace traccia

@@ -6,10 +6,9 @@
 
 #include "app/arguments.h"
 #include "app/commands.h"
-#include "dialogue/dialogue.h"
-#include "platform/devices.h"
-#include "platform/headless_presenter.h"
-#include "platform/key_script.h"
+#include "app/make_presenter.h"
+#include "app/run_program.h"
+#include "presenters/headless/key_script.h"
 
 namespace traccia {
 
@@ -32,35 +31,32 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
 // traccia replay SCRIPT --out DIR: the program on scripted keys, its screens and sounds as files.
 int RunReplayCommand(const std::vector<std::string>& args) {
   ParsedArguments parsed = ParseArguments(args, {"--out"});
-  if (!parsed.error.empty()) return UsageError(parsed.error);
+  if (!parsed.error.empty()) return Fail(ExitStatus::kUsage, parsed.error);
   if (parsed.positionals.size() != 1 || !parsed.options.contains("--out")) {
-    return UsageError("usage: traccia replay SCRIPT --out DIR");
+    return Fail(ExitStatus::kUsage, "usage: traccia replay SCRIPT --out DIR");
   }
   const std::string& scriptPath = parsed.positionals[0];
   const std::string& outDir = parsed.options["--out"];
 
   std::optional<std::string> text = ReadWholeFile(scriptPath);
-  if (!text) return UsageError("cannot read the script '" + scriptPath + "'");
+  if (!text) return Fail(ExitStatus::kUsage, "cannot read the script '" + scriptPath + "'");
   KeyScript script = ParseKeyScript(*text);
   if (!script.error.empty()) {
-    return UsageError(scriptPath + ":" + std::to_string(script.errorLine) + ":" +
-                      std::to_string(script.errorColumn) + ": " + script.error);
+    return Fail(ExitStatus::kUsage, scriptPath + ":" + std::to_string(script.errorLine) + ":" +
+                                        std::to_string(script.errorColumn) + ": " + script.error);
   }
 
-  std::error_code error;
-  std::filesystem::create_directories(outDir, error);
-  HeadlessPresenter presenter(std::move(script.steps), outDir);
-  if (error || !presenter.Open()) return UsageError("cannot write in the folder '" + outDir + "'");
-
-  Devices devices(presenter);
-  int status = RunDialogue(devices);
-  presenter.Finish(devices.display);
-  if (!presenter.WriteFailure().empty()) return UsageError("cannot write '" + presenter.WriteFailure() + "'");
-  if (presenter.InputEnded()) {
-    std::fputs("traccia: input ended\n", stderr);
-    return 3;
-  }
-  return status;
+  std::error_code created;
+  std::filesystem::create_directories(outDir, created);
+  if (created) return Fail(ExitStatus::kUsage, "cannot write in the folder '" + outDir + "'");
+  PresenterRequest request;
+  request.kind = PresenterKind::kHeadless;
+  request.script = std::move(script.steps);
+  request.outDir = outDir;
+  std::string error;
+  std::unique_ptr<Presenter> presenter = MakePresenter(std::move(request), &error);
+  if (presenter == nullptr) return Fail(ExitStatus::kUsage, error);
+  return RunProgram(*presenter);
 }
 
 }  // namespace traccia

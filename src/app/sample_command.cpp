@@ -2,15 +2,16 @@
 
 #include "app/commands.h"
 #include "app/sample_request.h"
-#include "dialogue/real_text.h"
+#include "real/real_text.h"
 
 namespace traccia {
 
 // One line per sample: k, the abscissa text put in place of w, the abscissa and the value(s).
 int RunSampleCommand(const std::vector<std::string>& args) {
   SampleRequest request;
-  if (const int status = SampleFromArguments(ParseArguments(args, {"--from", "--to"}), request); status != 0) {
-    return status;
+  std::string error;
+  if (!SampleFromArguments(ParseArguments(args, {"--from", "--to"}), &request, &error)) {
+    return Fail(ExitStatus::kUsage, error);
   }
   const Samples& samples = request.samples;
   for (int k = 0; k < kSampleCount; ++k) {
@@ -19,7 +20,7 @@ int RunSampleCommand(const std::vector<std::string>& args) {
     if (request.twoCurves) std::printf("\t%.17g", samples.YSamples2[k].ToDouble());
     std::printf("\n");
   }
-  return 0;
+  return StatusCode(ExitStatus::kStopped);
 }
 
 }  // namespace traccia

@@ -1,9 +1,6 @@
 #include "app/sample_request.h"
 
-#include <cstdio>
-
-#include "app/commands.h"
-#include "dialogue/real_text.h"
+#include "real/real_text.h"
 
 namespace traccia {
 
@@ -31,26 +28,32 @@ std::string Trimmed(const std::string& text) {
 
 }  // namespace
 
-int SampleFromArguments(const ParsedArguments& parsed, SampleRequest& request) {
-  if (!parsed.error.empty()) return UsageError(parsed.error);
+bool SampleFromArguments(const ParsedArguments& parsed, SampleRequest* request, std::string* error) {
+  if (!parsed.error.empty()) {
+    *error = parsed.error;
+    return false;
+  }
   if (parsed.positionals.empty() || parsed.positionals.size() > 2) {
-    return UsageError("give one expression or two; see 'traccia --help'");
+    *error = "give one expression or two; see 'traccia --help'";
+    return false;
   }
   Real left, right;
-  std::string error;
-  if (!ReadEnd(parsed, "--from", left, error) || !ReadEnd(parsed, "--to", right, error)) return UsageError(error);
-  if (!(right > left)) return UsageError("--to must be greater than --from");
+  if (!ReadEnd(parsed, "--from", left, *error) || !ReadEnd(parsed, "--to", right, *error)) return false;
+  if (!(right > left)) {
+    *error = "--to must be greater than --from";
+    return false;
+  }
 
-  request.expression1 = parsed.positionals[0];
-  request.twoCurves = parsed.positionals.size() == 2;
-  if (request.twoCurves) request.expression2 = parsed.positionals[1];
+  request->expression1 = parsed.positionals[0];
+  request->twoCurves = parsed.positionals.size() == 2;
+  if (request->twoCurves) request->expression2 = parsed.positionals[1];
   const SampleFailure failure =
-      ComputeSamples(request.expression1, request.expression2, request.twoCurves, left, right, request.samples);
-  if (failure.expression == 0) return 0;
-  const std::string abscissa = Trimmed(FormatScientific(request.samples.XSamples[failure.sample], 10));
-  std::fprintf(stderr, "traccia: expression %d cannot be evaluated at sample %d (w = %s)\n", failure.expression,
-               failure.sample, abscissa.c_str());
-  return 2;
+      ComputeSamples(request->expression1, request->expression2, request->twoCurves, left, right, request->samples);
+  if (failure.expression == 0) return true;
+  const std::string abscissa = Trimmed(FormatScientific(request->samples.XSamples[failure.sample], 10));
+  *error = "expression " + std::to_string(failure.expression) + " cannot be evaluated at sample " +
+           std::to_string(failure.sample) + " (w = " + abscissa + ")";
+  return false;
 }
 
 }  // namespace traccia

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/arguments.h"
-#include "dialogue/sampler.h"
+#include "evaluator/sampler.h"
 
 namespace traccia {
 
@@ -16,8 +16,8 @@ struct SampleRequest {
   Samples samples;
 };
 
-// Reads the expressions and the domain from parsed and samples them. Gives the exit status to
-// end with after a message on standard error (2: a usage error or a failed sample), or 0.
-int SampleFromArguments(const ParsedArguments& parsed, SampleRequest& request);
+// Reads the expressions and the domain from parsed and samples them. False, with the reason,
+// for a malformed request or a sample that cannot be evaluated.
+bool SampleFromArguments(const ParsedArguments& parsed, SampleRequest* request, std::string* error);
 
 }  // namespace traccia

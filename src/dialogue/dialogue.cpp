@@ -4,7 +4,7 @@
 #include "dialogue/sample_expressions.h"
 #include "dialogue/screen_texts.h"
 #include "dialogue/screens.h"
-#include "platform/colors.h"
+#include "devices/colors.h"
 #include "plotter/plot.h"
 
 namespace traccia {
@@ -13,8 +13,6 @@ namespace {
 
 using namespace colors;
 
-constexpr int kStatusStopped = 0;
-constexpr int kStatusInputEnded = 3;
 constexpr int kQuestionRow = 24;
 
 // The plot takes copies of everything and returns in text mode when the user leaves it.
@@ -31,7 +29,7 @@ void Plot(Devices& devices, const DialogueState& state) {
 
 }  // namespace
 
-int RunDialogue(Devices& devices) {
+ExitStatus RunDialogue(Devices& devices) {
   TextConsole& console = devices.console;
   DialogueState state;
   state.SampleCount = kSampleCount;
@@ -46,16 +44,16 @@ int RunDialogue(Devices& devices) {
       console.ClearWindow();
       ShowTitleScreen(console);
       if (IsNo(state.ChangeDomainAnswer)) {
-        if (!AskCurvesAndExpressions(console, state)) return kStatusInputEnded;
+        if (!AskCurvesAndExpressions(console, state)) return ExitStatus::kInputEnded;
       } else {
         ShowExpressions(console, state);
       }
-      if (!AskDomain(console, state)) return kStatusInputEnded;
+      if (!AskDomain(console, state)) return ExitStatus::kInputEnded;
       SampleExpressions(console, state);
       if (state.SampleError) continue;
 
       Plot(devices, state);
-      if (console.InputEnded()) return kStatusInputEnded;
+      if (console.InputEnded()) return ExitStatus::kInputEnded;
       ShowTitleScreen(console);
       ShowExpressions(console, state);
       console.MoveCursor(2, kQuestionRow);
@@ -63,7 +61,7 @@ int RunDialogue(Devices& devices) {
       console.WriteText(texts::kChangeDomainQuestion);
       console.SetForeColor(kYellow);
       state.ChangeDomainAnswer = console.ReadAnswer();
-      if (console.InputEnded()) return kStatusInputEnded;
+      if (console.InputEnded()) return ExitStatus::kInputEnded;
       if (IsNo(state.ChangeDomainAnswer)) break;
     }
 
@@ -72,9 +70,9 @@ int RunDialogue(Devices& devices) {
     console.WriteText(texts::kContinueQuestion);
     console.SetForeColor(kYellow);
     state.ContinueAnswer = console.ReadAnswer();
-    if (console.InputEnded()) return kStatusInputEnded;
+    if (console.InputEnded()) return ExitStatus::kInputEnded;
     // The screen is left as it is.
-    if (IsNo(state.ContinueAnswer)) return kStatusStopped;
+    if (IsNo(state.ContinueAnswer)) return ExitStatus::kStopped;
   }
 }
 

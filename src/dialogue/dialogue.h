@@ -1,11 +1,12 @@
 #pragma once
 
-#include "platform/devices.h"
+#include "devices/devices.h"
+#include "devices/exit_status.h"
 
 namespace traccia {
 
-// Runs the dialogue cycle on the devices until the user stops; the result is the exit status
-// (0 after N to the continue question, 3 when input ended).
-int RunDialogue(Devices& devices);
+// Runs the dialogue cycle on the devices until the user stops (kStopped, after N to the
+// continue question) or input ends (kInputEnded).
+ExitStatus RunDialogue(Devices& devices);
 
 }  // namespace traccia

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "dialogue/real.h"
-#include "dialogue/sampler.h"
+#include "real/real.h"
+#include "evaluator/sampler.h"
 
 namespace traccia {
 

@@ -5,8 +5,8 @@
 #include <deque>
 #include <string>
 
-#include "platform/devices.h"
-#include "platform/presenter.h"
+#include "devices/devices.h"
+#include "devices/presenter.h"
 
 namespace traccia {
 namespace {
@@ -22,7 +22,6 @@ class ListPresenter : public Presenter {
     return key;
   }
   void Sleep(int ms, const Display&) override { now_ += ms; }
-  int64_t NowMs() override { return now_; }
   void StartTone(int) override {}
   void StopTone() override {}
 
@@ -51,7 +50,7 @@ std::deque<Key> Keys(const std::string& typed) {
 int RunOn(std::deque<Key> keys) {
   ListPresenter presenter(std::move(keys));
   Devices devices(presenter);
-  return RunDialogue(devices);
+  return StatusCode(RunDialogue(devices));
 }
 
 // Input may end at any key of a session, in any question or in the plot: the dialogue must

@@ -1,8 +1,8 @@
 #include "dialogue/sample_expressions.h"
 
-#include "dialogue/sampler.h"
+#include "evaluator/sampler.h"
 #include "dialogue/screen_texts.h"
-#include "platform/colors.h"
+#include "devices/colors.h"
 
 namespace traccia {
 

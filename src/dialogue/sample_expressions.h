@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dialogue/dialogue_state.h"
-#include "platform/text_console.h"
+#include "devices/text_console.h"
 
 namespace traccia {
 

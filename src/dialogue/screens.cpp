@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "dialogue/real_text.h"
+#include "real/real_text.h"
 #include "dialogue/screen_texts.h"
-#include "platform/colors.h"
+#include "devices/colors.h"
 
 namespace traccia {
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "dialogue/real.h"
+#include "real/real.h"
 
 namespace traccia {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "evaluator/evaluation_case.h"
+#include "support/evaluation_testing.h"
 
 namespace traccia {
 namespace {

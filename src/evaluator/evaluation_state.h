@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "dialogue/real.h"
+#include "real/real.h"
 #include "evaluator/evaluate.h"
 
 namespace traccia {

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "dialogue/real_text.h"
-#include "evaluator/evaluation_case.h"
+#include "real/real_text.h"
+#include "support/evaluation_testing.h"
 
 namespace traccia {
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <numbers>
 
-#include "dialogue/real_text.h"
+#include "real/real_text.h"
 #include "evaluator/evaluation_state.h"
 
 namespace traccia {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/indexed_image.h"
+#include "platform/png.h"
 
 namespace traccia {
 

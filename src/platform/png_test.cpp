@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/indexed_image.h"
+#include "platform/png.h"
 
 namespace traccia {
 namespace {

@@ -1,8 +1,8 @@
 #include "plotter/cursor.h"
 
-#include "dialogue/real_text.h"
-#include "platform/colors.h"
-#include "platform/key.h"
+#include "real/real_text.h"
+#include "devices/colors.h"
+#include "devices/key.h"
 
 namespace traccia {
 

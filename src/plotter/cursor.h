@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/graphics_screen.h"
-#include "platform/text_console.h"
+#include "devices/graphics_screen.h"
+#include "devices/text_console.h"
 #include "plotter/plot_curves.h"
 #include "plotter/plot_state.h"
 

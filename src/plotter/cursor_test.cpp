@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "plotter/plot.h"
-#include "plotter/plot_test_support.h"
+#include "support/plot_testing.h"
 
 // The memory in use, counted for the whole test program: every allocation carries its size in
 // a header so that the live bytes are known at any moment.

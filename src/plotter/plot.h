@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "dialogue/real.h"
-#include "platform/devices.h"
+#include "real/real.h"
+#include "devices/devices.h"
 #include "plotter/plot_curves.h"
 
 namespace traccia {

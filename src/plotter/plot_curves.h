@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "dialogue/real.h"
+#include "real/real.h"
 
 namespace traccia {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "dialogue/real_text.h"
-#include "platform/colors.h"
+#include "real/real_text.h"
+#include "devices/colors.h"
 
 namespace traccia {
 

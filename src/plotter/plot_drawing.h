@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/graphics_screen.h"
+#include "devices/graphics_screen.h"
 #include "plotter/plot_curves.h"
 #include "plotter/plot_state.h"
 

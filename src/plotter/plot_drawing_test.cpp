@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "plotter/plot_test_support.h"
+#include "support/plot_testing.h"
 
 namespace traccia {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "dialogue/real.h"
+#include "real/real.h"
 #include "plotter/plot_curves.h"
 
 namespace traccia {

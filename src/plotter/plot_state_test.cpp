@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "plotter/plot_test_support.h"
+#include "support/plot_testing.h"
 
 namespace traccia {
 namespace {

@@ -1,0 +1,24 @@
+# traccia_layer(NAME SOURCES ... [TESTS ...] [DEPENDS ...]) makes the folder it is called from the
+# library traccia_NAME. Its headers are reached as "folder/header.h" through an include root that
+# holds this folder alone, so a file can include only its own layer and the layers it links:
+# an include up the layers fails to build.
+set_property(GLOBAL PROPERTY TRACCIA_TEST_SOURCES "")
+
+function(traccia_layer name)
+  cmake_parse_arguments(LAYER "" "" "SOURCES;TESTS;DEPENDS" ${ARGN})
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
+  set(root ${CMAKE_BINARY_DIR}/layers/${name})
+  get_filename_component(parent ${root}/${folder} DIRECTORY)
+  file(MAKE_DIRECTORY ${parent})
+  if(NOT EXISTS ${root}/${folder})
+    file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${root}/${folder} SYMBOLIC)
+  endif()
+
+  add_library(traccia_${name} STATIC ${LAYER_SOURCES})
+  target_include_directories(traccia_${name} PUBLIC ${root})
+  target_compile_options(traccia_${name} PRIVATE ${TRACCIA_WARNINGS})
+  target_link_libraries(traccia_${name} PUBLIC ${LAYER_DEPENDS})
+
+  list(TRANSFORM LAYER_TESTS PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+  set_property(GLOBAL APPEND PROPERTY TRACCIA_TEST_SOURCES ${LAYER_TESTS})
+endfunction()

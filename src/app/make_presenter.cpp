@@ -1,0 +1,71 @@
+#include "app/make_presenter.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <utility>
+
+#include "app/presenter_module.h"
+#include "app/split_presenter.h"
+#include "presenters/headless/headless_presenter.h"
+#include "presenters/headless/silent_presenter.h"
+
+namespace traccia {
+
+namespace {
+
+bool HasTerminal() { return isatty(STDIN_FILENO) && isatty(STDOUT_FILENO); }
+
+bool HasGraphicalDisplay() {
+  const char* x = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return (x != nullptr && *x != '\0') || (wayland != nullptr && *wayland != '\0');
+}
+
+// The dialogue in the terminal; the plot there too when it shows pixels, else in a window
+// that opens for the plot, else as the terminal's symbols. With no terminal, all in a window.
+std::unique_ptr<Presenter> MakeAutoPresenter(const PresenterOptions& options, std::string* error) {
+  if (!HasTerminal()) {
+    if (!HasGraphicalDisplay()) {
+      *error = "cannot open the graphics screen: no terminal and no graphical display";
+      return nullptr;
+    }
+    return OpenPresenterModule("window", options, error);
+  }
+  std::unique_ptr<Presenter> terminal = OpenPresenterModule("terminal", options, error);
+  if (terminal == nullptr || terminal->ShowsPixels() || !HasGraphicalDisplay()) return terminal;
+  PresenterOptions plotWindow = options;
+  plotWindow.plotOnly = true;
+  std::string windowError;
+  std::unique_ptr<Presenter> window = OpenPresenterModule("window", plotWindow, &windowError);
+  if (window == nullptr) return terminal;  // the symbols, then
+  return std::make_unique<SplitPresenter>(std::move(terminal), std::move(window));
+}
+
+}  // namespace
+
+std::unique_ptr<Presenter> MakePresenter(PresenterRequest request, std::string* error) {
+  switch (request.kind) {
+    case PresenterKind::kSilent:
+      return std::make_unique<SilentPresenter>();
+    case PresenterKind::kHeadless: {
+      auto presenter = std::make_unique<HeadlessPresenter>(std::move(request.script), request.outDir);
+      if (presenter->Open()) return presenter;
+      *error = "cannot write in the folder '" + request.outDir + "'";
+      return nullptr;
+    }
+    case PresenterKind::kTerminal:
+      if (!HasTerminal()) {
+        *error = "--display=terminal needs a terminal on standard input and output";
+        return nullptr;
+      }
+      return OpenPresenterModule("terminal", request.options, error);
+    case PresenterKind::kWindow:
+      return OpenPresenterModule("window", request.options, error);
+    case PresenterKind::kAuto:
+      return MakeAutoPresenter(request.options, error);
+  }
+  return nullptr;
+}
+
+}  // namespace traccia

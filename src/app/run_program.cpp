@@ -1,0 +1,22 @@
+#include "app/run_program.h"
+
+#include <string>
+
+#include "app/commands.h"
+#include "devices/devices.h"
+#include "dialogue/dialogue.h"
+
+namespace traccia {
+
+int RunProgram(Presenter& presenter) {
+  Devices devices(presenter);
+  ExitStatus status = RunDialogue(devices);
+  std::string error;
+  if (!presenter.Finish(devices.display, &error)) return Fail(ExitStatus::kUsage, error);
+  if (status != ExitStatus::kInputEnded) return StatusCode(status);
+  status = presenter.InputEndStatus();
+  if (status == ExitStatus::kInputEnded) return Fail(status, "input ended");
+  return StatusCode(status);
+}
+
+}  // namespace traccia

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "devices/presenter.h"
+
+namespace traccia {
+
+// The whole program, the dialogue cycle, on the presenter's keys; prints why it ended when
+// that is not the user's own N, and gives the exit status.
+int RunProgram(Presenter& presenter);
+
+}  // namespace traccia

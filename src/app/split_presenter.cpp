@@ -1,0 +1,42 @@
+#include "app/split_presenter.h"
+
+#include <utility>
+
+namespace traccia {
+
+SplitPresenter::SplitPresenter(std::unique_ptr<Presenter> text, std::unique_ptr<Presenter> graphics)
+    : text_(std::move(text)), graphics_(std::move(graphics)), current_(text_.get()), lastEnded_(text_.get()) {}
+
+Presenter& SplitPresenter::For(const Display& display) {
+  Presenter* wanted = display.graphicsMode ? graphics_.get() : text_.get();
+  // The one left is shown the new display once, so that it can hide itself: a plot-only
+  // window closes when it is shown text mode.
+  if (wanted != current_) current_->Sleep(0, display);
+  current_ = wanted;
+  return *current_;
+}
+
+std::optional<Key> SplitPresenter::WaitKey(const Display& display) {
+  Presenter& presenter = For(display);
+  std::optional<Key> key = presenter.WaitKey(display);
+  if (!key) lastEnded_ = &presenter;
+  return key;
+}
+
+void SplitPresenter::Sleep(int ms, const Display& display) { For(display).Sleep(ms, display); }
+
+void SplitPresenter::StartTone(int hz) { current_->StartTone(hz); }
+
+void SplitPresenter::StopTone() {
+  text_->StopTone();
+  graphics_->StopTone();
+}
+
+bool SplitPresenter::Finish(const Display& display, std::string* error) {
+  const bool graphicsKept = graphics_->Finish(display, error);
+  return text_->Finish(display, error) && graphicsKept;
+}
+
+ExitStatus SplitPresenter::InputEndStatus() const { return lastEnded_->InputEndStatus(); }
+
+}  // namespace traccia

@@ -1,0 +1,139 @@
+#include "devices/graphics_screen.h"
+
+#include <algorithm>
+
+#include "devices/line_raster.h"
+#include "devices/small_font.h"
+
+namespace traccia {
+
+namespace {
+
+constexpr int64_t kWidth = kGraphicsWidth, kHeight = kGraphicsHeight;
+// A saved block starts with its width and height, 16 bits each, little-endian.
+constexpr std::size_t kBlockHeader = 4;
+constexpr int64_t kBlockSideLimit = 0xFFFF;
+
+bool OnScreen(int64_t x, int64_t y) { return x >= 0 && x < kWidth && y >= 0 && y < kHeight; }
+
+struct Span {
+  int64_t low, high;  // inclusive
+};
+
+Span Ordered(int a, int b) { return a <= b ? Span{a, b} : Span{b, a}; }
+
+}  // namespace
+
+GraphicsScreen::GraphicsScreen(Display& display) : display_(display) {}
+
+void GraphicsScreen::OpenGraphics() {
+  display_.Changed();
+  display_.graphicsMode = true;
+  std::fill(display_.pixels.begin(), display_.pixels.end(), uint8_t{0});
+  drawColor_ = 15;
+  fillColor_ = 15;
+  lineWidth_ = 1;
+  direction_ = TextDirection::Horizontal;
+}
+
+void GraphicsScreen::CloseGraphics() {
+  display_.Changed();
+  display_.graphicsMode = false;
+  display_.cells.fill(TextCell{' ', 0x07});
+  display_.cursorColumn = 0;
+  display_.cursorRow = 0;
+}
+
+// The display holds colours 0-15 only.
+void GraphicsScreen::SetDrawColor(int color) { drawColor_ = color & 0x0F; }
+
+void GraphicsScreen::SetLineWidth(int width) { lineWidth_ = width == 3 ? 3 : 1; }
+
+void GraphicsScreen::SetFillColor(int color) { fillColor_ = color & 0x0F; }
+
+void GraphicsScreen::SetTextDirection(TextDirection direction) { direction_ = direction; }
+
+void GraphicsScreen::Plot(int64_t x, int64_t y, int color) {
+  if (OnScreen(x, y)) display_.pixels[y * kWidth + x] = uint8_t(color);
+}
+
+void GraphicsScreen::FillBox(int x1, int y1, int x2, int y2) {
+  display_.Changed();
+  Span xs = Ordered(x1, x2), ys = Ordered(y1, y2);
+  int64_t left = std::max<int64_t>(xs.low, 0), right = std::min<int64_t>(xs.high, kWidth - 1);
+  int64_t top = std::max<int64_t>(ys.low, 0), bottom = std::min<int64_t>(ys.high, kHeight - 1);
+  for (int64_t y = top; y <= bottom; ++y)
+    for (int64_t x = left; x <= right; ++x) display_.pixels[y * kWidth + x] = uint8_t(fillColor_);
+}
+
+void GraphicsScreen::DrawLine(int x1, int y1, int x2, int y2) {
+  display_.Changed();
+  // A wide line is the thin one with a copy on either side across its major direction.
+  int reach = lineWidth_ == 3 ? 1 : 0;
+  RasterizeLine(x1, y1, x2, y2, kWidth, kHeight, [&](int64_t x, int64_t y, bool xMajor) {
+    for (int64_t d = -reach; d <= reach; ++d) Plot(xMajor ? x : x + d, xMajor ? y + d : y, drawColor_);
+  });
+}
+
+void GraphicsScreen::DrawTextAt(int x, int y, std::string_view text) {
+  display_.Changed();
+  // Vertical text is the horizontal text turned counter-clockwise: glyph row r goes to column
+  // x + r, and the text's column c to row y + width - 1 - c, so that it reads upward.
+  int64_t width = SmallFontTextWidth(text);
+  int64_t pen = 0;
+  for (char c : text) {
+    GlyphMask glyph = SmallFontGlyph(static_cast<uint8_t>(c));
+    for (int row = 0; row < glyph.height; ++row)
+      for (int column = 0; column < glyph.width; ++column) {
+        if (!glyph.Lit(column, row)) continue;
+        int64_t along = pen + column;
+        if (direction_ == TextDirection::Horizontal)
+          Plot(int64_t(x) + along, int64_t(y) + row, drawColor_);
+        else
+          Plot(int64_t(x) + row, int64_t(y) + width - 1 - along, drawColor_);
+      }
+    pen += glyph.width;
+  }
+}
+
+int GraphicsScreen::TextPixelWidth(std::string_view text) const { return SmallFontTextWidth(text); }
+
+std::size_t GraphicsScreen::BlockByteSize(int x1, int y1, int x2, int y2) const {
+  Span xs = Ordered(x1, x2), ys = Ordered(y1, y2);
+  int64_t width = xs.high - xs.low + 1, height = ys.high - ys.low + 1;
+  // A rectangle too large for the header cannot be saved: no buffer is asked for it.
+  if (width > kBlockSideLimit || height > kBlockSideLimit) return 0;
+  return kBlockHeader + std::size_t(width) * std::size_t(height);
+}
+
+void GraphicsScreen::SaveBlock(int x1, int y1, int x2, int y2, std::span<uint8_t> buffer) const {
+  std::size_t size = BlockByteSize(x1, y1, x2, y2);
+  if (size == 0 || buffer.size() < size) return;
+  Span xs = Ordered(x1, x2), ys = Ordered(y1, y2);
+  int64_t width = xs.high - xs.low + 1, height = ys.high - ys.low + 1;
+  buffer[0] = uint8_t(width & 0xFF);
+  buffer[1] = uint8_t(width >> 8);
+  buffer[2] = uint8_t(height & 0xFF);
+  buffer[3] = uint8_t(height >> 8);
+  uint8_t* out = buffer.data() + kBlockHeader;
+  for (int64_t y = ys.low; y <= ys.high; ++y)
+    for (int64_t x = xs.low; x <= xs.high; ++x) *out++ = uint8_t(PixelAt64(x, y));
+}
+
+void GraphicsScreen::RestoreBlock(int x, int y, std::span<const uint8_t> buffer) {
+  display_.Changed();
+  if (buffer.size() < kBlockHeader) return;
+  int64_t width = buffer[0] | buffer[1] << 8, height = buffer[2] | buffer[3] << 8;
+  if (buffer.size() < kBlockHeader + std::size_t(width * height)) return;
+  const uint8_t* in = buffer.data() + kBlockHeader;
+  for (int64_t row = 0; row < height; ++row)
+    for (int64_t column = 0; column < width; ++column) Plot(int64_t(x) + column, int64_t(y) + row, *in++ & 0x0F);
+}
+
+int GraphicsScreen::PixelAt(int x, int y) const { return PixelAt64(x, y); }
+
+int GraphicsScreen::PixelAt64(int64_t x, int64_t y) const {
+  return OnScreen(x, y) ? display_.pixels[y * kWidth + x] : 0;
+}
+
+}  // namespace traccia

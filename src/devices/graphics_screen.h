@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "devices/display.h"
+
+namespace traccia {
+
+enum class TextDirection { Horizontal, Vertical };
+
+// The 640 x 480, 16-colour graphics screen over the display's pixels. Every operation is
+// clipped to the screen, whatever coordinates it is given.
+class GraphicsScreen {
+ public:
+  explicit GraphicsScreen(Display& display);
+
+  void OpenGraphics();   // cleared to colour 0; texts left and top justified
+  void CloseGraphics();  // back to a blank text mode
+  void SetDrawColor(int color);
+  void SetLineWidth(int width);  // 1 or 3
+  void SetFillColor(int color);
+  void FillBox(int x1, int y1, int x2, int y2);
+  void DrawLine(int x1, int y1, int x2, int y2);
+  void SetTextDirection(TextDirection direction);
+  void DrawTextAt(int x, int y, std::string_view text);  // code page 437
+  int TextPixelWidth(std::string_view text) const;
+  std::size_t BlockByteSize(int x1, int y1, int x2, int y2) const;
+  void SaveBlock(int x1, int y1, int x2, int y2, std::span<uint8_t> buffer) const;
+  void RestoreBlock(int x, int y, std::span<const uint8_t> buffer);
+
+  int PixelAt(int x, int y) const;  // 0 outside the screen
+
+ private:
+  void Plot(int64_t x, int64_t y, int color);  // clipped to the screen
+  int PixelAt64(int64_t x, int64_t y) const;
+
+  Display& display_;
+  int drawColor_ = 15, fillColor_ = 15, lineWidth_ = 1;
+  TextDirection direction_ = TextDirection::Horizontal;
+};
+
+}  // namespace traccia

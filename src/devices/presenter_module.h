@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "devices/presenter.h"
+
+namespace traccia {
+
+// What the command line asks of an interactive presenter.
+struct PresenterOptions {
+  std::string graphics;    // terminal pictures: "" to detect, or kitty, sixel, iterm2, symbols
+  int scale = 0;           // window: the starting whole scale, 0 for the largest that fits
+  bool plotOnly = false;   // window: shown only while graphics mode is on (the plot of auto mode)
+};
+
+// The interactive presenters are modules loaded only when used, so that their libraries
+// (ncurses, chafa, SDL2) are never mapped by the batch commands. Each exports this function:
+// a presenter, or nullptr with the reason it cannot open.
+using OpenPresenterFunction = Presenter* (*)(const PresenterOptions& options, std::string* error);
+constexpr const char* kOpenPresenterSymbol = "TracciaOpenPresenter";
+
+}  // namespace traccia
+
+// Defines the exported entry of a presenter module: TRACCIA_PRESENTER_MODULE(OpenTerminalPresenter).
+#define TRACCIA_PRESENTER_MODULE(open)                                                              \
+  extern "C" __attribute__((visibility("default"))) traccia::Presenter* TracciaOpenPresenter(     \
+      const traccia::PresenterOptions& options, std::string* error) {                               \
+    return open(options, error);                                                                    \
+  }

@@ -1,0 +1,89 @@
+#include "devices/stroke_font.h"
+
+#include <algorithm>
+
+#include "devices/font_data.h"
+#include "devices/line_raster.h"
+
+namespace traccia {
+
+namespace {
+
+using font_data::HersheyGlyph;
+using font_data::kPenUp;
+
+// numerator / denominator rounded to the nearest integer, halves upward (denominator > 0).
+int RoundDiv(int numerator, int denominator) {
+  int twice = 2 * numerator + denominator, divisor = 2 * denominator;
+  return twice >= 0 ? twice / divisor : -((-twice + divisor - 1) / divisor);
+}
+
+// Horizontally a third of a pixel per Hershey unit.
+int ScaledWidth(int units) { return RoundDiv(units, 3); }
+
+// Capitals span 21 Hershey units (y -12 to 9) and become rows 0-6: 2/7 of a pixel per unit,
+// shifted up a fifth of a pixel so that the strokes of small letters (e, s, =) fall on
+// separate rows.
+int CapitalScaleRow(int y) { return RoundDiv((y + 12) * 10 - 7, 35); }
+
+// Brackets and the like reach from -16 to 16: those glyphs are squeezed into the 9 rows instead.
+int TallScaleRow(int y) { return RoundDiv((y + 16) * (kSmallFontHeight - 1), 32); }
+
+const HersheyGlyph& Hershey(uint8_t character) {
+  return font_data::kHersheyGlyphs[character - font_data::kHersheyFirst];
+}
+
+template <class Visit>
+void ForEachVertex(const HersheyGlyph& glyph, Visit visit) {
+  for (int k = 0; k < glyph.count; ++k) visit(font_data::kHersheyVertices[glyph.first + k]);
+}
+
+}  // namespace
+
+bool HasStrokeGlyph(uint8_t character) {
+  return character >= font_data::kHersheyFirst && character < font_data::kHersheyFirst + font_data::kHersheyCount;
+}
+
+GlyphMask StrokeGlyph(uint8_t character) {
+  GlyphMask mask;
+  if (!HasStrokeGlyph(character)) return mask;
+  const HersheyGlyph& glyph = Hershey(character);
+  int inkLeft = 127, inkRight = -128, inkTop = 127, inkBottom = -128;
+  ForEachVertex(glyph, [&](const int8_t* v) {
+    if (v[0] == kPenUp) return;
+    inkLeft = std::min<int>(inkLeft, v[0]);
+    inkRight = std::max<int>(inkRight, v[0]);
+    inkTop = std::min<int>(inkTop, v[1]);
+    inkBottom = std::max<int>(inkBottom, v[1]);
+  });
+  mask.height = kSmallFontHeight;
+  if (inkLeft > inkRight) {  // the blank
+    mask.width = ScaledWidth(glyph.right - glyph.left);
+    return mask;
+  }
+  // The strokes start one column in: that column is the gap after the previous character.
+  mask.width = 1 + ScaledWidth(inkRight - inkLeft) + 1;
+  bool tall = CapitalScaleRow(inkTop) < 0 || CapitalScaleRow(inkBottom) >= kSmallFontHeight;
+  auto column = [&](int x) { return 1 + ScaledWidth(x - inkLeft); };
+  auto row = [&](int y) { return tall ? TallScaleRow(y) : CapitalScaleRow(y); };
+  bool penDown = false;
+  int lastColumn = 0, lastRow = 0;
+  ForEachVertex(glyph, [&](const int8_t* v) {
+    if (v[0] == kPenUp) {
+      penDown = false;
+      return;
+    }
+    int c = column(v[0]), r = row(v[1]);
+    if (penDown)
+      RasterizeLine(lastColumn, lastRow, c, r, mask.width, mask.height,
+                    [&](int64_t x, int64_t y, bool) { mask.Light(int(x), int(y)); });
+    else
+      mask.Light(c, r);  // a lone vertex still shows
+    penDown = true;
+    lastColumn = c;
+    lastRow = r;
+  });
+  return mask;
+}
+
+}  // namespace traccia
