@@ -1,10 +1,5 @@
 // traccia eval, driven as a user runs it: arguments or standard input in, lines and an exit
 // status out.
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,54 +9,16 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "support/program_run.h"
 
 namespace {
 
-struct ProgramRun {
-  std::string out;
-  std::string err;
-  int status = -1;
-};
+using traccia::support::ProgramRun;
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
-// Runs the program with the given arguments and standard input, through files so that no
-// pipe can fill up.
 ProgramRun RunTraccia(const std::vector<std::string>& args, const std::string& input = "") {
-  const std::string base = testing::TempDir() + "traccia_eval_" + std::to_string(getpid());
-  const std::string inPath = base + ".in", outPath = base + ".out", errPath = base + ".err";
-  std::ofstream(inPath, std::ios::binary) << input;
-
-  std::vector<std::string> argv = {TRACCIA_BINARY};
-  argv.insert(argv.end(), args.begin(), args.end());
-  std::vector<char*> pointers;
-  for (std::string& arg : argv) pointers.push_back(arg.data());
-  pointers.push_back(nullptr);
-
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, inPath.c_str(), O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  pid_t pid = 0;
-  ProgramRun run;
-  if (posix_spawn(&pid, pointers[0], &actions, nullptr, pointers.data(), environ) == 0) {
-    int status = 0;
-    if (waitpid(pid, &status, 0) == pid && WIFEXITED(status)) run.status = WEXITSTATUS(status);
-  }
-  posix_spawn_file_actions_destroy(&actions);
-  run.out = ReadFile(outPath);
-  run.err = ReadFile(errPath);
-  std::remove(inPath.c_str());
-  std::remove(outPath.c_str());
-  std::remove(errPath.c_str());
-  return run;
+  traccia::support::RunOptions options;
+  options.input = input;
+  return traccia::support::RunTraccia(args, options);
 }
 
 TEST(EvalCommand, OneLinePerArgument) {

@@ -4,8 +4,6 @@
 // TRACCIA_BLESS=1 copies the outputs over the files in expected/ instead (all of them when
 // expected/ is empty), so a fixture's author picks the files that matter.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -20,6 +18,7 @@
 #include "devices/cp437.h"
 #include "devices/display.h"
 #include "platform/png.h"
+#include "support/program_run.h"
 
 namespace traccia {
 namespace {
@@ -28,60 +27,31 @@ namespace fs = std::filesystem;
 
 const fs::path kFixtures = fs::path(TRACCIA_SOURCE_DIR) / "tests" / "fixtures";
 
-std::string Quoted(const std::string& text) {
-  std::string quoted = "'";
-  for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
+using support::ProgramRun;
+using support::ReadWholeFile;
+using support::WriteWholeFile;
+
+// The arguments are words without blanks.
+ProgramRun RunIn(const fs::path& folder, const std::string& words, const std::string& input = "") {
+  std::vector<std::string> args;
+  std::istringstream split(words);
+  for (std::string word; split >> word;) args.push_back(word);
+  support::RunOptions options;
+  options.folder = folder;
+  options.input = input;
+  return support::RunTraccia(args, options);
 }
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream content;
-  content << in.rdbuf();
-  return content.str();
+ProgramRun Replay(const fs::path& folder, const std::string& script, const fs::path& out) {
+  return RunIn(folder, "replay " + script + " --out " + out.string());
 }
 
-void WriteFile(const fs::path& path, const std::string& content) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << content;
-}
+// The test's own folder, and in it the new folder name.
+fs::path FreshDir(const std::string& name) { return support::ScratchFolder() / name; }
 
-struct Outcome {
-  int status = -1;
-  std::string standardError;
-};
-
-// Runs `traccia ARGS` in the folder cwd, with a time limit against a program that never ends;
-// the output of the shell command feed, if any, is piped into it.
-Outcome RunTraccia(const fs::path& cwd, const std::string& args, const std::string& feed = "") {
-  const fs::path errors = fs::path(testing::TempDir()) / ("traccia_replay_stderr_" + std::to_string(::getpid()));
-  const std::string command = "cd " + Quoted(cwd.string()) + " && " + (feed.empty() ? "" : feed + " | ") +
-                              "timeout 120 " + Quoted(TRACCIA_BINARY) + " " + args + " >/dev/null 2>" +
-                              Quoted(errors.string());
-  const int status = std::system(command.c_str());
-  Outcome outcome;
-  outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  outcome.standardError = ReadFile(errors);
-  fs::remove(errors);
-  return outcome;
-}
-
-Outcome Replay(const fs::path& cwd, const std::string& script, const fs::path& out) {
-  return RunTraccia(cwd, "replay " + Quoted(script) + " --out " + Quoted(out.string()));
-}
-
-// Per process, so that builds testing at the same time do not meet.
-fs::path FreshDir(const std::string& name) {
-  fs::path dir = fs::path(testing::TempDir()) / ("traccia_replay_" + std::to_string(::getpid())) / name;
-  fs::remove_all(dir);
-  fs::create_directories(dir.parent_path());
-  return dir;
-}
-
-// Also the per-process folder once it is empty.
 void RemoveDir(const fs::path& dir) {
   std::error_code error;
   fs::remove_all(dir, error);
-  fs::remove(dir.parent_path(), error);
 }
 
 std::vector<std::string> FixtureNames() {
@@ -139,7 +109,7 @@ TEST_P(ReplayFixture, OutputsAreTheExpectedOnes) {
   const fs::path fixture = kFixtures / GetParam();
   const fs::path expected = fixture / "expected";
   const fs::path out = FreshDir(GetParam());
-  const Outcome outcome = Replay(fixture, "keys", out);
+  const ProgramRun outcome = Replay(fixture, "keys", out);
 
   std::vector<std::string> names;
   for (const fs::directory_entry& entry : fs::directory_iterator(expected)) {
@@ -153,13 +123,13 @@ TEST_P(ReplayFixture, OutputsAreTheExpectedOnes) {
       std::error_code error;
       for (const fs::directory_entry& entry : fs::directory_iterator(out, error)) names.push_back(entry.path().filename().string());
       names.push_back("status");
-      if (!outcome.standardError.empty()) names.push_back("stderr");
+      if (!outcome.err.empty()) names.push_back("stderr");
     }
     for (const std::string& name : names) {
       if (name == "status") {
-        WriteFile(expected / name, std::to_string(outcome.status) + "\n");
+        WriteWholeFile(expected / name, std::to_string(outcome.status) + "\n");
       } else if (name == "stderr") {
-        WriteFile(expected / name, outcome.standardError);
+        WriteWholeFile(expected / name, outcome.err);
       } else if (fs::exists(out / name)) {
         fs::copy_file(out / name, expected / name, fs::copy_options::overwrite_existing);
       } else {
@@ -175,16 +145,16 @@ TEST_P(ReplayFixture, OutputsAreTheExpectedOnes) {
   for (const std::string& name : names) {
     SCOPED_TRACE(name);
     if (name == "status") {
-      EXPECT_EQ(std::to_string(outcome.status), Trimmed(ReadFile(expected / name)));
+      EXPECT_EQ(std::to_string(outcome.status), Trimmed(ReadWholeFile(expected / name)));
     } else if (name == "stderr") {
-      EXPECT_EQ(outcome.standardError, ReadFile(expected / name));
+      EXPECT_EQ(outcome.err, ReadWholeFile(expected / name));
     } else if (!fs::exists(out / name)) {
       ADD_FAILURE() << "the replay wrote no " << name << " (exit status " << outcome.status << ", "
-                    << outcome.standardError << ")";
+                    << outcome.err << ")";
     } else if (fs::path(name).extension() == ".png") {
       ExpectSamePicture(out / name, expected / name);
     } else {
-      ExpectSameText(ReadFile(out / name), ReadFile(expected / name));
+      ExpectSameText(ReadWholeFile(out / name), ReadWholeFile(expected / name));
     }
   }
   if (!HasFailure()) RemoveDir(out);
@@ -205,14 +175,13 @@ GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ReplayFixture);
 class ReplayCommand : public testing::Test {
  protected:
   void SetUp() override {
-    dir = FreshDir(std::string("command_") + testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir);
+    dir = support::ScratchFolder();
   }
   void TearDown() override {
     if (!HasFailure()) RemoveDir(dir);
   }
-  Outcome ReplayText(const std::string& keys, const fs::path& out) {
-    WriteFile(dir / "keys", keys);
+  ProgramRun ReplayText(const std::string& keys, const fs::path& out) {
+    WriteWholeFile(dir / "keys", keys);
     return Replay(dir, "keys", out);
   }
   fs::path dir;
@@ -228,15 +197,15 @@ TEST_F(ReplayCommand, ScriptErrorsNameLineAndColumnAndNothingRuns) {
       {"1\r\n<Esc", "traccia: keys:2:1: '<' without a closing '>'\n"},
   };
   for (const auto& c : cases) {
-    Outcome outcome = ReplayText(c.keys, dir / "out");
+    ProgramRun outcome = ReplayText(c.keys, dir / "out");
     EXPECT_EQ(outcome.status, 2) << c.keys;
-    EXPECT_EQ(outcome.standardError, c.message);
+    EXPECT_EQ(outcome.err, c.message);
     EXPECT_FALSE(fs::exists(dir / "out")) << c.keys;
   }
 }
 
 TEST_F(ReplayCommand, MissingScriptOrUnwritableFolderIsOneLineAndStatus2) {
-  WriteFile(dir / "file", "");
+  WriteWholeFile(dir / "file", "");
   const struct {
     std::string args;
   } cases[] = {
@@ -248,34 +217,33 @@ TEST_F(ReplayCommand, MissingScriptOrUnwritableFolderIsOneLineAndStatus2) {
       {"replay keys other --out out"},
       {"replay keys --out out --speed 2"},
   };
-  WriteFile(dir / "keys", "");
+  WriteWholeFile(dir / "keys", "");
   for (const auto& c : cases) {
-    Outcome outcome = RunTraccia(dir, c.args);
+    ProgramRun outcome = RunIn(dir, c.args);
     EXPECT_EQ(outcome.status, 2) << c.args;
-    EXPECT_EQ(outcome.standardError.rfind("traccia: ", 0), 0u) << c.args << ": " << outcome.standardError;
-    EXPECT_EQ(std::count(outcome.standardError.begin(), outcome.standardError.end(), '\n'), 1) << c.args;
+    EXPECT_EQ(outcome.err.rfind("traccia: ", 0), 0u) << c.args << ": " << outcome.err;
+    EXPECT_EQ(std::count(outcome.err.begin(), outcome.err.end(), '\n'), 1) << c.args;
   }
 }
 
 // A script that is not a plain file, such as a pipe, is read all the same.
 TEST_F(ReplayCommand, ScriptMayComeFromAPipe) {
-  WriteFile(dir / "keys", "<snap first>");
-  Outcome outcome = RunTraccia(dir, "replay /dev/stdin --out out", "cat keys");
-  EXPECT_EQ(outcome.status, 3) << outcome.standardError;
+  ProgramRun outcome = RunIn(dir, "replay /dev/stdin --out out", "<snap first>");
+  EXPECT_EQ(outcome.status, 3) << outcome.err;
   EXPECT_TRUE(fs::exists(dir / "out" / "first.txt"));
 }
 
 // The text snapshot's picture is its .txt and .attr drawn with the text-mode font.
 TEST_F(ReplayCommand, SnapshotsReadBackAndAgreeWithEachOther) {
   const fs::path out = dir / "new" / "folders";
-  Outcome outcome = ReplayText("<snap first>", out);
+  ProgramRun outcome = ReplayText("<snap first>", out);
   EXPECT_EQ(outcome.status, 3);
-  EXPECT_EQ(outcome.standardError, "traccia: input ended\n");
+  EXPECT_EQ(outcome.err, "traccia: input ended\n");
   EXPECT_TRUE(fs::exists(out / "events.log"));
   for (const char* name : {"first", "end"}) {
     SCOPED_TRACE(name);
-    std::istringstream text(ReadFile(out / (std::string(name) + ".txt")));
-    std::istringstream attributes(ReadFile(out / (std::string(name) + ".attr")));
+    std::istringstream text(ReadWholeFile(out / (std::string(name) + ".txt")));
+    std::istringstream attributes(ReadWholeFile(out / (std::string(name) + ".attr")));
     Display display;
     std::string textLine, attributeLine;
     int row = 0;

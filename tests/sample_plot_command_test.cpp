@@ -1,7 +1,6 @@
 // `traccia sample` and `traccia plot` run as the real program: their output, their errors, and
 // the picture `plot` writes compared with the plot drawn in this process.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -15,49 +14,18 @@
 #include "evaluator/sampler.h"
 #include "platform/png.h"
 #include "plotter/plot.h"
+#include "support/program_run.h"
 
 namespace traccia {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
+using Outcome = support::ProgramRun;
 
-std::string Quoted(const std::string& text) {
-  std::string quoted = "'";
-  for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
-}
+fs::path Scratch() { return support::ScratchFolder(); }
 
-std::string Slurp(const fs::path& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// One folder per test, since ctest runs the tests in parallel processes.
-fs::path Scratch() {
-  const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-  const fs::path dir = fs::path(::testing::TempDir()) / "traccia_sample_plot_command" /
-                       (std::string(test->test_suite_name()) + "." + test->name());
-  fs::create_directories(dir);
-  return dir;
-}
-
-Outcome Traccia(const std::vector<std::string>& args) {
-  const fs::path dir = Scratch();
-  // Appended piece by piece: GCC 12 warns wrongly (-Wrestrict) on "literal" + std::string&&.
-  std::string command = TRACCIA_BINARY;
-  for (const std::string& arg : args) command.append(" ").append(Quoted(arg));
-  command.append(" >").append(Quoted(dir / "out")).append(" 2>").append(Quoted(dir / "err"));
-  const int status = std::system(command.c_str());
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Slurp(dir / "out"), Slurp(dir / "err")};
-}
+Outcome Traccia(const std::vector<std::string>& args) { return support::RunTraccia(args); }
 
 std::vector<std::string> Split(const std::string& text, char separator) {
   std::vector<std::string> parts;
@@ -217,7 +185,7 @@ TEST(PlotCommand, ReplayedCursorMovesAndBeeps) {
   const Outcome replay = Traccia({"replay", (dir / "keys").string(), "--out", (dir / "out").string()});
   ASSERT_EQ(replay.status, 0) << replay.err;
 
-  const std::vector<std::string> events = Split(Slurp(dir / "out" / "events.log"), '\n');
+  const std::vector<std::string> events = Split(support::ReadWholeFile(dir / "out" / "events.log"), '\n');
   ASSERT_EQ(events.size(), 107u);
   for (int i = 0; i < 100; ++i) EXPECT_EQ(events[i], std::to_string(i) + " pause 1");
   const std::vector<std::string> beeps(events.begin() + 100, events.end());

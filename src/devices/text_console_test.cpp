@@ -2,38 +2,30 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <string>
 #include <vector>
+
+#include "support/scripted_presenter.h"
 
 namespace traccia {
 namespace {
 
-// Hands out queued keys and records what the console passes on.
-class FakePresenter : public Presenter {
- public:
-  std::optional<Key> WaitKey(const Display&) override {
-    ++waits;
-    if (keys.empty()) return std::nullopt;
-    Key key = keys.front();
-    keys.pop_front();
-    return key;
-  }
-  void Sleep(int ms, const Display&) override { events.push_back("pause " + std::to_string(ms)); }
-  void StartTone(int hz) override { events.push_back("tone " + std::to_string(hz)); }
-  void StopTone() override { events.push_back("tone off"); }
+using support::ScriptedPresenter;
 
-  std::deque<Key> keys;
-  std::vector<std::string> events;
-  int waits = 0;
-};
+// The console reads raw character codes, control characters and code page 437 bytes included,
+// which a script's UTF-8 cannot all spell: every byte a character key, '\x01' the left arrow.
+std::vector<ScriptStep> Keys(std::string_view bytes) {
+  std::vector<ScriptStep> steps;
+  for (char c : bytes) {
+    const Key key = c == '\x01' ? Key::Extended(keys::kScanLeft) : Key::Character(static_cast<uint8_t>(c));
+    steps.push_back(ScriptStep{false, key, ""});
+  }
+  return steps;
+}
 
 class ConsoleTest : public testing::Test {
  protected:
-  // Queues text as keys: every byte a character key (8 Backspace, 13 Enter, 27 Esc).
-  void Type(std::string_view text) {
-    for (char c : text) presenter.keys.push_back(Key::Character(static_cast<uint8_t>(c)));
-  }
+  void Type(std::string_view bytes) { presenter = ScriptedPresenter(Keys(bytes)); }
   // Screen row (1-based) as text, trailing blanks cut.
   std::string Row(int row) const {
     std::string text;
@@ -45,7 +37,7 @@ class ConsoleTest : public testing::Test {
   std::pair<int, int> Cursor() const { return {display.cursorColumn + 1, display.cursorRow + 1}; }
 
   Display display;
-  FakePresenter presenter;
+  ScriptedPresenter presenter;
   TextConsole console{display, presenter};
 };
 
@@ -152,13 +144,6 @@ TEST_F(ConsoleTest, DeleteLineMovesTheRowsBelowUpAndBlanksTheBottomRow) {
   EXPECT_EQ(Cursor(), Position(2, 4));
 }
 
-// Keys for ReadLine: every byte a character key, '\x01' standing for the left arrow.
-std::deque<Key> Keys(std::string_view text) {
-  std::deque<Key> keys;
-  for (char c : text) keys.push_back(c == '\x01' ? Key::Extended(keys::kScanLeft) : Key::Character(static_cast<uint8_t>(c)));
-  return keys;
-}
-
 TEST_F(ConsoleTest, ReadLineEditingKeys) {
   const struct {
     std::string typed;
@@ -180,17 +165,17 @@ TEST_F(ConsoleTest, ReadLineEditingKeys) {
   for (const auto& c : cases) {
     console.SetTextWindow(1, 1, 80, 25);
     console.ClearWindow();
-    presenter.keys = Keys(c.typed);
+    Type(c.typed);
     console.WriteText(">");
     EXPECT_EQ(console.ReadLine(c.maxLength), c.result) << c.typed;
     EXPECT_EQ(Row(1), ">" + c.echo) << c.typed;
     EXPECT_EQ(Cursor(), Position(1, 2)) << c.typed;
-    EXPECT_TRUE(presenter.keys.empty());
+    EXPECT_TRUE(presenter.AllKeysTaken()) << c.typed;
   }
 }
 
 TEST_F(ConsoleTest, ReadLineTakesAtMost126Characters) {
-  presenter.keys = Keys(std::string(130, 'x') + "\by\r");
+  Type(std::string(130, 'x') + "\by\r");
   EXPECT_EQ(console.ReadLine(255), std::string(125, 'x') + "y");
   EXPECT_EQ(Row(1), std::string(80, 'x'));
   EXPECT_EQ(Row(2), std::string(45, 'x') + "y");
@@ -202,7 +187,7 @@ TEST_F(ConsoleTest, ReadLineEchoesInTheCurrentColoursAndEntersLikeWriteLine) {
   console.ClearWindow();
   console.MoveCursor(70, 2);
   console.SetForeColor(14);
-  presenter.keys = Keys("abcdef\b\r");
+  Type("abcdef\b\r");
   EXPECT_EQ(console.ReadLine(255), "abcde");
   // The Enter on the window's bottom row scrolled the echo up to screen row 2.
   EXPECT_EQ(Row(2), std::string(69, ' ') + "abcde");
@@ -218,7 +203,7 @@ TEST_F(ConsoleTest, ReadLineEchoesInTheCurrentColoursAndEntersLikeWriteLine) {
 
 TEST_F(ConsoleTest, BackspaceCrossesAWrappedRow) {
   console.SetTextWindow(1, 1, 5, 3);
-  presenter.keys = Keys("abcdef\b\bXY\r");
+  Type("abcdef\b\bXY\r");
   EXPECT_EQ(console.ReadLine(255), "abcdXY");
   EXPECT_EQ(Row(1), "abcdX");
   EXPECT_EQ(Row(2), "Y");
@@ -226,10 +211,7 @@ TEST_F(ConsoleTest, BackspaceCrossesAWrappedRow) {
   // The same where the wrap scrolled the window.
   console.ClearWindow();
   console.MoveCursor(1, 3);
-  presenter.keys = Keys("abcde\b");
-  presenter.keys.push_back(Key::Character(keys::kEsc));
-  presenter.keys.push_back(Key::Character('z'));
-  presenter.keys.push_back(Key::Character(keys::kEnter));
+  Type("abcde\b\x1bz\r");
   EXPECT_EQ(console.ReadLine(255), "z");
   EXPECT_EQ(Row(2), "z");
   EXPECT_EQ(Row(3), "");
@@ -241,14 +223,13 @@ TEST_F(ConsoleTest, ReadAnswerGivesTheFirstCharacterOr13) {
     uint8_t answer;
   } cases[] = {{"n\r", 'n'}, {"\r", 13}, {"Si\r", 'S'}, {" N\r", ' '}, {"x\b\r", 13}};
   for (const auto& c : cases) {
-    presenter.keys = Keys(c.typed);
+    Type(c.typed);
     EXPECT_EQ(console.ReadAnswer(), c.answer) << c.typed;
   }
 }
 
 TEST_F(ConsoleTest, WaitKeyGivesExtendedKeysAsZeroAndThenTheirScanCode) {
-  presenter.keys = {Key::Extended(keys::kScanLeft), Key::Character(keys::kEsc), Key::Extended(keys::kScanDown),
-                    Key::Character('a')};
+  presenter = ScriptedPresenter("<Left><Esc><Down>a");
   EXPECT_EQ(console.WaitKey(), 0);
   EXPECT_EQ(presenter.waits, 1);
   EXPECT_EQ(console.WaitKey(), 75);
@@ -261,7 +242,7 @@ TEST_F(ConsoleTest, WaitKeyGivesExtendedKeysAsZeroAndThenTheirScanCode) {
 }
 
 TEST_F(ConsoleTest, AfterInputEndsNothingWaitsAgain) {
-  presenter.keys = Keys("ab");
+  Type("ab");
   EXPECT_FALSE(console.InputEnded());
   EXPECT_EQ(console.ReadLine(255), "");  // ended in the middle of the line
   EXPECT_TRUE(console.InputEnded());
@@ -278,7 +259,7 @@ TEST_F(ConsoleTest, PausesAndTonesGoToThePresenter) {
   console.StartTone(220);
   console.Pause(400);
   console.StopTone();
-  EXPECT_EQ(presenter.events, (std::vector<std::string>{"tone 19", "tone 220", "pause 400", "tone off"}));
+  EXPECT_EQ(presenter.events, (std::vector<std::string>{"0 tone 19", "0 tone 220", "0 pause 400", "400 tone off"}));
 }
 
 }  // namespace

@@ -11,10 +11,10 @@
 namespace traccia {
 namespace {
 
-using testing::Identity;
-using testing::Num;
-using testing::OneCurve;
-using testing::TwoCurves;
+using support::Identity;
+using support::Num;
+using support::OneCurve;
+using support::TwoCurves;
 
 struct Text {
   int color;

@@ -9,10 +9,10 @@
 namespace traccia {
 namespace {
 
-using testing::Identity;
-using testing::Num;
-using testing::OneCurve;
-using testing::TwoCurves;
+using support::Identity;
+using support::Num;
+using support::OneCurve;
+using support::TwoCurves;
 
 TEST(ComputePlotRanges, RangesAlwaysContainZero) {
   struct Case {

@@ -1,20 +1,17 @@
 #pragma once
 
-// Shared by the plotter's tests: samples made up without the evaluator, and a presenter that
-// plays a fixed list of keys and logs what it is asked to do.
+// Shared by the plotter's tests: samples made up without the evaluator.
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "real/real.h"
 #include "real/real_text.h"
 #include "devices/devices.h"
-#include "devices/presenter.h"
 #include "plotter/plot_curves.h"
 
-namespace traccia::testing {
+namespace traccia::support {
 
 inline Real Num(const char* text) { return ParseReal(text).value; }
 inline Real Identity(Real x) { return x; }
@@ -44,49 +41,4 @@ inline PlotCurves TwoCurves(const char* left, const char* right, const std::func
   return curves;
 }
 
-struct ScriptedKey {
-  Key key;
-  bool snapshot = false;  // keep the graphics pixels as they are when this key is asked for
-};
-
-// Hands out the keys in order, then reports the end of input. Time moves only through Sleep.
-class ScriptedPresenter : public Presenter {
- public:
-  explicit ScriptedPresenter(std::vector<ScriptedKey> keys) : keys_(std::move(keys)) {}
-
-  std::optional<Key> WaitKey(const Display& display) override {
-    if (next_ < keys_.size() && keys_[next_].snapshot) snapshots.push_back(display.pixels);
-    if (onWaitKey) onWaitKey();
-    if (next_ == keys_.size()) return std::nullopt;
-    return keys_[next_++].key;
-  }
-  void Sleep(int ms, const Display&) override {
-    Log("pause " + std::to_string(ms));
-    nowMs_ += ms;
-  }
-  void StartTone(int hz) override { Log("tone " + std::to_string(hz)); }
-  void StopTone() override { Log("tone off"); }
-
-  std::vector<std::string> events;
-  std::vector<std::vector<uint8_t>> snapshots;
-  std::function<void()> onWaitKey;  // called at every wait, before the key is handed out
-  bool logEvents = true;             // off where the test counts the memory in use
-
- private:
-  void Log(const std::string& event) {
-    if (logEvents) events.push_back(std::to_string(nowMs_) + " " + event);
-  }
-
-  std::vector<ScriptedKey> keys_;
-  std::size_t next_ = 0;
-  int64_t nowMs_ = 0;
-};
-
-inline Key Left() { return Key::Extended(75); }
-inline Key Right() { return Key::Extended(77); }
-inline Key Up() { return Key::Extended(72); }
-inline Key Down() { return Key::Extended(80); }
-inline Key Esc() { return Key::Character(27); }
-inline Key Typed(char c) { return Key::Character(static_cast<uint8_t>(c)); }
-
-}  // namespace traccia::testing
+}  // namespace traccia::support
