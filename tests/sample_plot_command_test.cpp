@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "real/real_text.h"
+#include "dialogue/curves_to_plot.h"
 #include "evaluator/sampler.h"
 #include "platform/png.h"
 #include "plotter/plot.h"
@@ -108,14 +109,12 @@ TEST(SampleCommand, ErrorsGiveOneLineAndStatus2) {
 // The picture drawn here for the same request, as the dialogue would hand it to the plot.
 IndexedImage DrawnHere(const std::string& expression1, const std::string& expression2, const char* left,
                        const char* right, int cursor) {
-  Samples samples;
-  const bool twoCurves = !expression2.empty();
-  EXPECT_EQ(ComputeSamples(expression1, expression2, twoCurves, ParseReal(left).value, ParseReal(right).value,
-                           samples)
-                .expression,
-            0);
-  PlotCurves curves{samples.XSamples, samples.YSamples1, samples.YSamples2, kSampleCount, twoCurves,
-                    twoCurves ? expression1 : "y = " + expression1, expression2, "w ", "y "};
+  CurveRequest request;
+  request.Expression1 = expression1;
+  request.Expression2 = expression2;
+  request.twoCurves = !expression2.empty();
+  EXPECT_EQ(SampleCurves(request, ParseReal(left).value, ParseReal(right).value).expression, 0);
+  const PlotCurves curves = CurvesToPlot(request);
   Display display;
   GraphicsScreen graphics(display);
   DrawPlotOnSample(graphics, curves, cursor);

@@ -3,7 +3,7 @@
 
 #include "app/commands.h"
 #include "app/sample_request.h"
-#include "dialogue/screen_texts.h"
+#include "dialogue/curves_to_plot.h"
 #include "app/make_presenter.h"
 #include "devices/devices.h"
 #include "platform/png.h"
@@ -22,18 +22,6 @@ bool ReadCursor(const ParsedArguments& parsed, int& cursor) {
   return error == std::errc() && end == text.data() + text.size() && cursor >= 0 && cursor <= kSampleCount - 1;
 }
 
-// The curves as the dialogue hands them to the plot.
-PlotCurves CurvesOf(const SampleRequest& request) {
-  const Samples& samples = request.samples;
-  const std::string xLabel(texts::kXAxisLabel), yLabel(texts::kYAxisLabel);
-  if (request.twoCurves) {
-    return TwoCurvePlot(samples.XSamples, samples.YSamples1, samples.YSamples2, kSampleCount, request.expression1,
-                        request.expression2, xLabel, yLabel);
-  }
-  return OneCurvePlot(samples.XSamples, samples.YSamples1, kSampleCount,
-                      std::string(texts::kPlotTitleLead) + request.expression1, xLabel, yLabel);
-}
-
 }  // namespace
 
 // The picture of the interactive plot with the crosshair on sample K, as an indexed PNG.
@@ -44,14 +32,14 @@ int RunPlotCommand(const std::vector<std::string>& args) {
     return Fail(ExitStatus::kUsage, "--cursor must be a sample number from 0 to " + std::to_string(kSampleCount - 1));
   }
   if (parsed.error.empty() && parsed.options.count("-o") == 0) return Fail(ExitStatus::kUsage, "missing -o FILE.png");
-  SampleRequest request;
+  CurveRequest request;
   std::string error;
   if (!SampleFromArguments(parsed, &request, &error)) return Fail(ExitStatus::kUsage, error);
   PresenterRequest silent;
   silent.kind = PresenterKind::kSilent;
   std::unique_ptr<Presenter> presenter = MakePresenter(std::move(silent), &error);
   Devices devices(*presenter);
-  DrawPlotOnSample(devices.graphics, CurvesOf(request), cursor);
+  DrawPlotOnSample(devices.graphics, CurvesToPlot(request), cursor);
   const std::string& path = parsed.options.at("-o");
   // Like replay's unwritable folder: an output the command cannot make is the caller's to fix.
   if (!WriteIndexedPng(path, GraphicsImage(devices.display))) return Fail(ExitStatus::kUsage, "cannot write " + path);

@@ -8,7 +8,7 @@ namespace traccia {
 
 // One line per sample: k, the abscissa text put in place of w, the abscissa and the value(s).
 int RunSampleCommand(const std::vector<std::string>& args) {
-  SampleRequest request;
+  CurveRequest request;
   std::string error;
   if (!SampleFromArguments(ParseArguments(args, {"--from", "--to"}), &request, &error)) {
     return Fail(ExitStatus::kUsage, error);

@@ -28,7 +28,7 @@ std::string Trimmed(const std::string& text) {
 
 }  // namespace
 
-bool SampleFromArguments(const ParsedArguments& parsed, SampleRequest* request, std::string* error) {
+bool SampleFromArguments(const ParsedArguments& parsed, CurveRequest* request, std::string* error) {
   if (!parsed.error.empty()) {
     *error = parsed.error;
     return false;
@@ -44,11 +44,10 @@ bool SampleFromArguments(const ParsedArguments& parsed, SampleRequest* request, 
     return false;
   }
 
-  request->expression1 = parsed.positionals[0];
+  request->Expression1 = parsed.positionals[0];
   request->twoCurves = parsed.positionals.size() == 2;
-  if (request->twoCurves) request->expression2 = parsed.positionals[1];
-  const SampleFailure failure =
-      ComputeSamples(request->expression1, request->expression2, request->twoCurves, left, right, request->samples);
+  if (request->twoCurves) request->Expression2 = parsed.positionals[1];
+  const SampleFailure failure = SampleCurves(*request, left, right);
   if (failure.expression == 0) return true;
   const std::string abscissa = Trimmed(FormatScientific(request->samples.XSamples[failure.sample], 10));
   *error = "expression " + std::to_string(failure.expression) + " cannot be evaluated at sample " +

@@ -1,5 +1,6 @@
 #include "dialogue/dialogue.h"
 
+#include "dialogue/curves_to_plot.h"
 #include "dialogue/dialogue_state.h"
 #include "dialogue/sample_expressions.h"
 #include "dialogue/screen_texts.h"
@@ -15,26 +16,11 @@ using namespace colors;
 
 constexpr int kQuestionRow = 24;
 
-// The plot takes copies of everything and returns in text mode when the user leaves it.
-void Plot(Devices& devices, const DialogueState& state) {
-  const Samples& samples = state.samples;
-  if (TwoCurves(state)) {
-    PlotTwoCurves(devices, samples.XSamples, samples.YSamples1, samples.YSamples2, state.SampleCount,
-                  state.Expression1, state.Expression2, state.XAxisLabel, state.YAxisLabel);
-  } else {
-    PlotOneCurve(devices, samples.XSamples, samples.YSamples1, state.SampleCount, std::string(texts::kPlotTitleLead) + state.Expression1,
-                 state.XAxisLabel, state.YAxisLabel);
-  }
-}
-
 }  // namespace
 
 ExitStatus RunDialogue(Devices& devices) {
   TextConsole& console = devices.console;
   DialogueState state;
-  state.SampleCount = kSampleCount;
-  state.XAxisLabel = texts::kXAxisLabel;
-  state.YAxisLabel = texts::kYAxisLabel;
 
   // An outer pass begins with the number of curves; an inner pass after a yes to the
   // change-domain question keeps the expressions and asks only the domain.
@@ -52,7 +38,7 @@ ExitStatus RunDialogue(Devices& devices) {
       SampleExpressions(console, state);
       if (state.SampleError) continue;
 
-      Plot(devices, state);
+      Plot(devices, CurvesToPlot(state.request));
       if (console.InputEnded()) return ExitStatus::kInputEnded;
       ShowTitleScreen(console);
       ShowExpressions(console, state);

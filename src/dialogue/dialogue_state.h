@@ -11,12 +11,8 @@ namespace traccia {
 // Everything the dialogue cycle keeps from one question to the next; one record, owned by the
 // cycle and handed to each screen.
 struct DialogueState {
-  int SampleCount = kSampleCount;
-  std::string XAxisLabel;
-  std::string YAxisLabel;
   std::string CurveChoice;  // "1a" or "2a" once answered
-  std::string Expression1;
-  std::string Expression2;  // asked and used only for two curves; otherwise keeps what it held
+  CurveRequest request;     // Expression1, Expression2, and the samples (SampleStep, XSamples, ...)
   std::string DomainLeftText;
   std::string DomainRightText;
   Real DomainLeft;
@@ -24,7 +20,6 @@ struct DialogueState {
   uint8_t ChangeDomainAnswer = 'N';
   uint8_t ContinueAnswer = 'S';
   bool SampleError = false;
-  Samples samples;  // SampleStep, XSamples, YSamples1, YSamples2
 };
 
 inline bool TwoCurves(const DialogueState& state) { return state.CurveChoice == "2a"; }

@@ -13,9 +13,7 @@ constexpr int kMessagePauseMs = 5000;
 }  // namespace
 
 void SampleExpressions(TextConsole& console, DialogueState& state) {
-  const bool twoCurves = TwoCurves(state);
-  const SampleFailure failure = ComputeSamples(state.Expression1, twoCurves ? state.Expression2 : "", twoCurves,
-                                               state.DomainLeft, state.DomainRight, state.samples);
+  const SampleFailure failure = SampleCurves(state.request, state.DomainLeft, state.DomainRight);
   state.SampleError = failure.expression != 0;
   if (!state.SampleError) return;
 

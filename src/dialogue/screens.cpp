@@ -76,15 +76,16 @@ bool AskCurvesAndExpressions(TextConsole& console, DialogueState& state) {
     state.CurveChoice = (console.ReadLine(2) + "a").substr(0, 2);
     if (console.InputEnded()) return false;
   } while (state.CurveChoice != "1a" && state.CurveChoice != "2a");
+  state.request.twoCurves = TwoCurves(state);
 
-  if (!AskExpression(console, kExpression1Row, texts::kExpression1Prompt, state.Expression1)) return false;
+  if (!AskExpression(console, kExpression1Row, texts::kExpression1Prompt, state.request.Expression1)) return false;
   if (!TwoCurves(state)) return true;
-  return AskExpression(console, kExpression2Row, texts::kExpression2Prompt, state.Expression2);
+  return AskExpression(console, kExpression2Row, texts::kExpression2Prompt, state.request.Expression2);
 }
 
 void ShowExpressions(TextConsole& console, const DialogueState& state) {
-  ShowExpression(console, kExpression1Row, texts::kExpression1Prompt, state.Expression1);
-  if (TwoCurves(state)) ShowExpression(console, kExpression2Row, texts::kExpression2Prompt, state.Expression2);
+  ShowExpression(console, kExpression1Row, texts::kExpression1Prompt, state.request.Expression1);
+  if (TwoCurves(state)) ShowExpression(console, kExpression2Row, texts::kExpression2Prompt, state.request.Expression2);
 }
 
 bool AskDomain(TextConsole& console, DialogueState& state) {

@@ -18,6 +18,8 @@ EvaluationState::EvaluationState(std::string_view text) {
 }
 
 Evaluation EvaluationState::Run() {
+  // The faults met here all become a cleared Valid; the caller's own status is left alone.
+  const RealFaultScope faults;
   Unconsumed = false;
   Valid = true;
   ScanPosition = 0;
@@ -27,8 +29,6 @@ Evaluation EvaluationState::Run() {
   Unconsumed = CurrentChar != kEndMarker;
   result.Unconsumed = Unconsumed;
   result.Valid = Valid;
-  // The faults met here were all turned into a cleared Valid; none is left to the caller.
-  ClearRealFaults();
   return result;
 }
 

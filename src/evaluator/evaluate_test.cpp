@@ -197,11 +197,14 @@ TEST(EvaluateExpression, DeeperNestingFailsWithoutExhaustingTheStack) {
   ExpectEvaluation({Nested("SIN", 300000, "0", ""), 0, true, false});
 }
 
+// The evaluation neither sees nor changes the caller's own fault status.
 TEST(EvaluateExpression, StaleRealFaultsOfTheCallerDoNotFailTheEvaluation) {
   const Real overflowed = Real::Largest() * Real::FromInt(2);
-  ASSERT_NE(RealFaults(), 0u);
+  ASSERT_EQ(RealFaults(), unsigned{kRealOverflow});
   ExpectEvaluation({"2+3*4", 14, false, true});
-  EXPECT_EQ(RealFaults(), 0u) << overflowed.ToLongDouble();
+  ExpectEvaluation({"1/0+1E38*10", 0, false, false});
+  EXPECT_EQ(RealFaults(), unsigned{kRealOverflow}) << overflowed.ToLongDouble();
+  ClearRealFaults();
 }
 
 }  // namespace

@@ -61,9 +61,9 @@ class EvaluationState {
   // step, like a division by zero, never a saturated value.
   template <typename Operation>
   Real Checked(Operation operation) {
-    ClearRealFaults();
+    const RealFaultScope faults;
     Real result = operation();
-    return RealFaults() != 0 ? Fail() : result;
+    return faults.Any() ? Fail() : result;
   }
 
   std::string Text;

@@ -74,9 +74,13 @@ Real EvaluationState::Power(Real x, Real y) {
 
 // e^(y * logarithm); a product or a result beyond the largest Real fails.
 Real EvaluationState::ExpOfProduct(Real y, Real logarithm) {
-  ClearRealFaults();
-  const Real exponent = y * logarithm;
-  if (RealFaults() != 0 || exponent > kLargestExpArgument) return Fail();
+  Real exponent;
+  {
+    const RealFaultScope faults;
+    exponent = y * logarithm;
+    if (faults.Any()) return Fail();
+  }
+  if (exponent > kLargestExpArgument) return Fail();
   return Checked([&] { return Exp(exponent); });
 }
 

@@ -39,11 +39,15 @@ SampleFailure ComputeSamples(std::string_view expression1, std::string_view expr
                              Real left, Real right, Samples& samples) {
   // Ends so far apart that the step or an abscissa leaves the Real range give no usable
   // abscissa: that is reported as expression 1 failing at the first sample.
-  ClearRealFaults();
-  samples.SampleStep = (right - left) / Real::FromInt(kSampleCount - 1);
   std::array<Real, kSampleCount> abscissae;
-  for (int i = 0; i < kSampleCount; ++i) abscissae[i] = left + Real::FromInt(i) * samples.SampleStep;
-  if ((RealFaults() & kRealOverflow) != 0) {
+  bool abscissaOverflow = false;
+  {
+    const RealFaultScope faults;
+    samples.SampleStep = (right - left) / Real::FromInt(kSampleCount - 1);
+    for (int i = 0; i < kSampleCount; ++i) abscissae[i] = left + Real::FromInt(i) * samples.SampleStep;
+    abscissaOverflow = faults.Overflowed();
+  }
+  if (abscissaOverflow) {
     samples.XSamples[0] = abscissae[0];
     samples.YSamples1[0] = Real();
     return {1, 0};
@@ -56,6 +60,11 @@ SampleFailure ComputeSamples(std::string_view expression1, std::string_view expr
     if (twoCurves && !SampleOne(expression2, abscissaText, samples.YSamples2[i])) return {2, i};
   }
   return {0, 0};
+}
+
+SampleFailure SampleCurves(CurveRequest& request, Real left, Real right) {
+  return ComputeSamples(request.Expression1, request.twoCurves ? request.Expression2 : "", request.twoCurves, left,
+                        right, request.samples);
 }
 
 }  // namespace traccia

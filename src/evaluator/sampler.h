@@ -22,6 +22,15 @@ struct SampleFailure {
   int sample = 0;      // the sample at which it failed
 };
 
+// One request as the dialogue and the commands make it: the expressions as typed and, once
+// sampled, their samples.
+struct CurveRequest {
+  std::string Expression1;
+  std::string Expression2;  // asked and used only for two curves; otherwise keeps what it held
+  bool twoCurves = false;
+  Samples samples;
+};
+
 // Every w and W of text replaced by abscissaText, the inserted characters never examined again.
 std::string SubstituteAbscissa(std::string_view text, std::string_view abscissaText);
 
@@ -29,5 +38,7 @@ std::string SubstituteAbscissa(std::string_view text, std::string_view abscissaT
 // stopping at the first sample that cannot be evaluated. Shows nothing: the dialogue reports.
 SampleFailure ComputeSamples(std::string_view expression1, std::string_view expression2, bool twoCurves,
                              Real left, Real right, Samples& samples);
+// The same for a request, into request.samples.
+SampleFailure SampleCurves(CurveRequest& request, Real left, Real right);
 
 }  // namespace traccia

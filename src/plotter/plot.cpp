@@ -17,8 +17,9 @@ void DrawWithCrosshair(GraphicsScreen& graphics, const PlotCurves& curves, PlotS
   crosshair.ShowReadout(cursorIndex);
 }
 
-// Draws, runs the keys until Esc and leaves the graphics screen.
-void RunPlot(Devices& devices, const PlotCurves& curves) {
+}  // namespace
+
+void Plot(Devices& devices, const PlotCurves& curves) {
   PlotState state = ComputePlotGeometry(curves);
   Crosshair crosshair(devices.graphics, curves, state);
   const int start = MiddleSample(curves.count);
@@ -27,8 +28,6 @@ void RunPlot(Devices& devices, const PlotCurves& curves) {
   crosshair.ReleaseBlock();
   devices.graphics.CloseGraphics();
 }
-
-}  // namespace
 
 PlotCurves OneCurvePlot(std::vector<Real> xs, std::vector<Real> ys, int count, std::string title, std::string xLabel,
                         std::string yLabel) {
@@ -59,13 +58,13 @@ PlotCurves TwoCurvePlot(std::vector<Real> xs, std::vector<Real> ys1, std::vector
 
 void PlotOneCurve(Devices& devices, std::vector<Real> xs, std::vector<Real> ys, int count, std::string title,
                   std::string xLabel, std::string yLabel) {
-  RunPlot(devices, OneCurvePlot(std::move(xs), std::move(ys), count, std::move(title), std::move(xLabel),
+  Plot(devices, OneCurvePlot(std::move(xs), std::move(ys), count, std::move(title), std::move(xLabel),
                                 std::move(yLabel)));
 }
 
 void PlotTwoCurves(Devices& devices, std::vector<Real> xs, std::vector<Real> ys1, std::vector<Real> ys2, int count,
                    std::string title1, std::string title2, std::string xLabel, std::string yLabel) {
-  RunPlot(devices, TwoCurvePlot(std::move(xs), std::move(ys1), std::move(ys2), count, std::move(title1),
+  Plot(devices, TwoCurvePlot(std::move(xs), std::move(ys1), std::move(ys2), count, std::move(title1),
                                 std::move(title2), std::move(xLabel), std::move(yLabel)));
 }
 

@@ -9,6 +9,9 @@
 
 namespace traccia {
 
+// The plot of curves: draws, runs the crosshair until Esc, and returns in text mode.
+void Plot(Devices& devices, const PlotCurves& curves);
+
 // The one-curve plot: draws, runs the crosshair until Esc, and returns in text mode.
 void PlotOneCurve(Devices& devices, std::vector<Real> xs, std::vector<Real> ys, int count, std::string title,
                   std::string xLabel, std::string yLabel);

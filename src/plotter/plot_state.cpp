@@ -10,12 +10,10 @@ Real R(int value) { return Real::FromInt(value); }
 
 // Does (high - low) * pixelSteps, the largest product a mapping forms, leave the Real range?
 bool MappingOverflows(Real low, Real high, int pixelSteps) {
-  ClearRealFaults();
+  const RealFaultScope faults;
   const Real widest = (high - low) * R(pixelSteps);
   static_cast<void>(widest);
-  const bool overflow = (RealFaults() & kRealOverflow) != 0;
-  ClearRealFaults();
-  return overflow;
+  return faults.Overflowed();
 }
 
 int MapWide(Real value, Real low, Real high, int pixelSteps, int origin) {

@@ -16,6 +16,22 @@ unsigned RealFaults();
 void ClearRealFaults();
 void SetRealFaults(unsigned faults);  // puts back a status saved with RealFaults()
 
+// The one way code watches Real faults: the status is cleared for the operations inside the
+// scope, and the caller's own status is put back when the scope ends, whatever happened inside.
+class RealFaultScope {
+ public:
+  RealFaultScope() : saved_(RealFaults()) { ClearRealFaults(); }
+  ~RealFaultScope() { SetRealFaults(saved_); }
+  RealFaultScope(const RealFaultScope&) = delete;
+  RealFaultScope& operator=(const RealFaultScope&) = delete;
+
+  bool Any() const { return RealFaults() != 0; }
+  bool Overflowed() const { return (RealFaults() & kRealOverflow) != 0; }
+
+ private:
+  unsigned saved_;
+};
+
 // The one number type: binary floating point with a 40-bit significand, magnitudes from
 // 2^-128 to (2 - 2^-39) * 2^126, no infinities, no NaN and no negative zero. Each operation
 // gives the exact result rounded once to 40 bits, to nearest with ties away from zero; a

@@ -138,8 +138,7 @@ ParsedReal ParseReal(std::string_view text) {
   if (scale > 38 || scale < -74) return Failure(outOfRange);
 
   // Overflow is reported through the position; the caller's fault status is left as it was.
-  const unsigned savedFaults = RealFaults();
-  ClearRealFaults();
+  const RealFaultScope faults;
   // value * 10 + digit, rounded at every digit. While the value stays below 2^40 every step
   // is exact, so those digits are gathered as an integer first: the same result, sooner.
   const Real ten = Real::FromInt(10);
@@ -160,9 +159,7 @@ ParsedReal ParseReal(std::string_view text) {
   } else if (scale < 0) {
     value = value / PowerOfTen(static_cast<int>(-scale));
   }
-  const bool overflow = (RealFaults() & kRealOverflow) != 0;
-  SetRealFaults(savedFaults);
-  if (overflow) return Failure(outOfRange);
+  if (faults.Overflowed()) return Failure(outOfRange);
   return ParsedReal{negative ? -value : value, 0};
 }
 
