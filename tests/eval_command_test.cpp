@@ -57,12 +57,17 @@ TEST(EvalCommand, LongTextFromStandardInput) {
 }
 
 TEST(EvalCommand, UsageErrors) {
-  for (const std::vector<std::string>& args :
-       {std::vector<std::string>{"eval", "-2^2"}, std::vector<std::string>{"eval", "--precision=3", "1"}}) {
-    const ProgramRun run = RunTraccia(args);
+  const struct {
+    std::vector<std::string> args;
+    std::string err;
+  } cases[] = {
+      {{"eval", "-2^2"}, "traccia: unknown option -2^2; see 'traccia eval --help'\n"},
+      {{"eval", "--precision=3", "1"}, "traccia: unknown option --precision=3; see 'traccia eval --help'\n"},
+  };
+  for (const auto& c : cases) {
+    const ProgramRun run = RunTraccia(c.args);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err.rfind("traccia: ", 0), 0u) << run.err;
-    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_EQ(run.err, c.err);
     EXPECT_EQ(run.status, 2);
   }
 }
@@ -80,7 +85,7 @@ TEST(Program, HelpAndVersion) {
   EXPECT_EQ(version.status, 0);
   const ProgramRun unknown = RunTraccia({"evaluate", "1"});
   EXPECT_EQ(unknown.out, "");
-  EXPECT_EQ(unknown.err.rfind("traccia: ", 0), 0u) << unknown.err;
+  EXPECT_EQ(unknown.err, "traccia: unknown command 'evaluate'; see 'traccia --help'\n");
   EXPECT_EQ(unknown.status, 2);
 }
 

@@ -208,21 +208,21 @@ TEST_F(ReplayCommand, MissingScriptOrUnwritableFolderIsOneLineAndStatus2) {
   WriteWholeFile(dir / "file", "");
   const struct {
     std::string args;
+    std::string err;
   } cases[] = {
-      {"replay missing --out out"},
-      {"replay . --out out"},
-      {"replay keys --out file"},
-      {"replay keys --out file/below"},
-      {"replay keys"},
-      {"replay keys other --out out"},
-      {"replay keys --out out --speed 2"},
+      {"replay missing --out out", "traccia: cannot read the script 'missing'\n"},
+      {"replay . --out out", "traccia: cannot read the script '.'\n"},
+      {"replay keys --out file", "traccia: cannot write in the folder 'file'\n"},
+      {"replay keys --out file/below", "traccia: cannot write in the folder 'file/below'\n"},
+      {"replay keys", "traccia: usage: traccia replay SCRIPT --out DIR\n"},
+      {"replay keys other --out out", "traccia: usage: traccia replay SCRIPT --out DIR\n"},
+      {"replay keys --out out --speed 2", "traccia: unknown option --speed\n"},
   };
   WriteWholeFile(dir / "keys", "");
   for (const auto& c : cases) {
     ProgramRun outcome = RunIn(dir, c.args);
     EXPECT_EQ(outcome.status, 2) << c.args;
-    EXPECT_EQ(outcome.err.rfind("traccia: ", 0), 0u) << c.args << ": " << outcome.err;
-    EXPECT_EQ(std::count(outcome.err.begin(), outcome.err.end(), '\n'), 1) << c.args;
+    EXPECT_EQ(outcome.err, c.err) << c.args;
   }
 }
 

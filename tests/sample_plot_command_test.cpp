@@ -71,7 +71,7 @@ TEST(SampleCommand, TwoCurvesOptionsInAnyOrderAndDoubleDash) {
 TEST(SampleCommand, ErrorsGiveOneLineAndStatus2) {
   struct Case {
     std::vector<std::string> args;
-    std::string error;  // empty: any one line starting "traccia: "
+    std::string error;
   };
   const Case cases[] = {
       {{"sqrt(w)", "--from", "-3", "--to", "3"}, "traccia: expression 1 cannot be evaluated at sample 0 (w = -3.000E+00)\n"},
@@ -79,15 +79,15 @@ TEST(SampleCommand, ErrorsGiveOneLineAndStatus2) {
        "traccia: expression 2 cannot be evaluated at sample 200 (w = 1.000E+00)\n"},
       {{"w", "--from", "-1E38", "--to", "1E38"}, "traccia: expression 1 cannot be evaluated at sample 0 (w = -1.000E+38)\n"},
       {{"w+", "--from", "0", "--to", "1"}, "traccia: expression 1 cannot be evaluated at sample 0 (w = 0.000E+00)\n"},
-      {{"w", "--from", "1", "--to", "1"}, ""},
-      {{"w", "--from", "2", "--to", "1"}, ""},
-      {{"w", "--from", "1.5 ", "--to", "3"}, ""},
-      {{"w", "--from", "abc", "--to", "3"}, ""},
-      {{"w", "--from", "1e39", "--to", "3"}, ""},
-      {{"w", "--from", "1"}, ""},
-      {{"--from", "1", "--to", "2"}, ""},
-      {{"w", "w", "w", "--from", "1", "--to", "2"}, ""},
-      {{"w", "--from", "1", "--to", "2", "--cursor", "3"}, ""},
+      {{"w", "--from", "1", "--to", "1"}, "traccia: --to must be greater than --from\n"},
+      {{"w", "--from", "2", "--to", "1"}, "traccia: --to must be greater than --from\n"},
+      {{"w", "--from", "1.5 ", "--to", "3"}, "traccia: --from '1.5 ' is not a number\n"},
+      {{"w", "--from", "abc", "--to", "3"}, "traccia: --from 'abc' is not a number\n"},
+      {{"w", "--from", "1e39", "--to", "3"}, "traccia: --from '1e39' is not a number\n"},
+      {{"w", "--from", "1"}, "traccia: missing --to\n"},
+      {{"--from", "1", "--to", "2"}, "traccia: give one expression or two; see 'traccia --help'\n"},
+      {{"w", "w", "w", "--from", "1", "--to", "2"}, "traccia: give one expression or two; see 'traccia --help'\n"},
+      {{"w", "--from", "1", "--to", "2", "--cursor", "3"}, "traccia: unknown option --cursor\n"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> args = {"sample"};
@@ -96,11 +96,7 @@ TEST(SampleCommand, ErrorsGiveOneLineAndStatus2) {
     SCOPED_TRACE(c.args[0] + " " + c.args[c.args.size() - 1]);
     EXPECT_EQ(outcome.status, 2);
     EXPECT_EQ(outcome.out, "");
-    if (!c.error.empty()) {
-      EXPECT_EQ(outcome.err, c.error);
-    }
-    EXPECT_EQ(outcome.err.rfind("traccia: ", 0), 0u) << outcome.err;
-    EXPECT_EQ(Split(outcome.err, '\n').size(), 1u) << outcome.err;
+    EXPECT_EQ(outcome.err, c.error);
   }
   // Blanks before a number are read, as in the dialogue.
   EXPECT_EQ(Traccia({"sample", "w", "--from", " 1.5", "--to", "1e3"}).status, 0);

@@ -8,6 +8,10 @@ namespace {
 
 Real R(int value) { return Real::FromInt(value); }
 
+// Pixel steps across the plot area, from its first column or row to its last.
+constexpr int kColumnSteps = kFrameRight - kFrameLeft;
+constexpr int kRowSteps = kFrameBottom - kFrameTop;
+
 // Does (high - low) * pixelSteps, the largest product a mapping forms, leave the Real range?
 bool MappingOverflows(Real low, Real high, int pixelSteps) {
   const RealFaultScope faults;
@@ -57,13 +61,14 @@ void ComputePlotRanges(const PlotCurves& curves, PlotState& state) {
 }
 
 int MapX(const PlotState& state, Real x) {
-  if (state.WideXMapping) return MapWide(x, state.XLow, state.XHigh, 479, 150);
-  return static_cast<int>(Round((x - state.XLow) * R(479) / (state.XHigh - state.XLow) + R(150)));
+  if (state.WideXMapping) return MapWide(x, state.XLow, state.XHigh, kColumnSteps, kFrameLeft);
+  return static_cast<int>(Round((x - state.XLow) * R(kColumnSteps) / (state.XHigh - state.XLow) + R(kFrameLeft)));
 }
 
+// Rows grow downward: YLow maps to the bottom row.
 int MapY(const PlotState& state, Real y) {
-  if (state.WideYMapping) return MapWide(y, state.YLow, state.YHigh, -430, 455);
-  return static_cast<int>(Round((y - state.YLow) * R(-430) / (state.YHigh - state.YLow) + R(455)));
+  if (state.WideYMapping) return MapWide(y, state.YLow, state.YHigh, -kRowSteps, kFrameBottom);
+  return static_cast<int>(Round((y - state.YLow) * R(-kRowSteps) / (state.YHigh - state.YLow) + R(kFrameBottom)));
 }
 
 Real ChooseGridStep(Real low, Real high) {
@@ -78,8 +83,8 @@ Real ChooseGridStep(Real low, Real high) {
 PlotState ComputePlotGeometry(const PlotCurves& curves) {
   PlotState state;
   ComputePlotRanges(curves, state);
-  state.WideXMapping = MappingOverflows(state.XLow, state.XHigh, 479);
-  state.WideYMapping = MappingOverflows(state.YLow, state.YHigh, 430);
+  state.WideXMapping = MappingOverflows(state.XLow, state.XHigh, kColumnSteps);
+  state.WideYMapping = MappingOverflows(state.YLow, state.YHigh, kRowSteps);
   state.AxisColumn = MapX(state, Real());
   state.AxisRow = MapY(state, Real());
   state.PixelX.resize(curves.count);

@@ -77,6 +77,18 @@ ProgramRun RunTraccia(const std::vector<std::string>& args, const RunOptions& op
   for (std::string& arg : argv) pointers.push_back(arg.data());
   pointers.push_back(nullptr);
 
+  std::vector<std::string> environment;
+  for (char** entry = environ; *entry != nullptr; ++entry) {
+    const std::string variable = *entry;
+    bool dropped = false;
+    for (const std::string& name : options.unset) dropped = dropped || variable.rfind(name + "=", 0) == 0;
+    if (!dropped) environment.push_back(variable);
+  }
+  environment.insert(environment.end(), options.environment.begin(), options.environment.end());
+  std::vector<char*> environmentPointers;
+  for (std::string& variable : environment) environmentPointers.push_back(variable.data());
+  environmentPointers.push_back(nullptr);
+
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   if (!options.folder.empty()) posix_spawn_file_actions_addchdir_np(&actions, options.folder.c_str());
@@ -85,7 +97,7 @@ ProgramRun RunTraccia(const std::vector<std::string>& args, const RunOptions& op
   posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   pid_t pid = 0;
   ProgramRun run;
-  if (posix_spawn(&pid, TRACCIA_BINARY, &actions, nullptr, pointers.data(), environ) == 0) {
+  if (posix_spawn(&pid, TRACCIA_BINARY, &actions, nullptr, pointers.data(), environmentPointers.data()) == 0) {
     run.status = WaitWithLimit(pid);
   } else {
     ADD_FAILURE() << "cannot start " << TRACCIA_BINARY;

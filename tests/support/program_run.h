@@ -16,6 +16,9 @@ struct ProgramRun {
 struct RunOptions {
   std::string input;              // standard input
   std::filesystem::path folder;   // the working folder; empty for the test's own
+  // The test's own environment, without the variables named in unset, with these NAME=value.
+  std::vector<std::string> unset;
+  std::vector<std::string> environment;
 };
 
 // Runs TRACCIA_BINARY with args (no shell between), standard input, output and error through
