@@ -1,7 +1,7 @@
 # Thin wrapper over the CMake presets: `make run` and `make test` are all a new machine needs.
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps run test build release ci asan bench fuzz fuzz-check clean
+.PHONY: all deps run test build release ci asan bench fuzz fuzz-check install uninstall deb clean
 
 # Plain `make` builds the program, without -Werror, so that a newer compiler cannot refuse it.
 all: release
@@ -38,6 +38,21 @@ bench: release
 fuzz: deps
 	cmake --preset fuzz >/dev/null
 	cmake --build --preset fuzz -j $(JOBS)
+
+# make install PREFIX=DIR (default /usr/local; DESTDIR is honoured); make uninstall removes the same files.
+PREFIX ?= /usr/local
+install: release
+	cmake --install build/release --prefix $(PREFIX)
+	cp build/release/install_manifest.txt build/release/installed-files.txt
+
+uninstall:
+	@test -f build/release/installed-files.txt || { echo "traccia: nothing installed by make install"; exit 1; }
+	sed 's|^|$(DESTDIR)|' build/release/installed-files.txt | xargs -d '\n' rm -f --
+	rm build/release/installed-files.txt
+
+# The Debian package, build/deb/traccia_VERSION-RELEASE_ARCH.deb.
+deb: release
+	cpack --config build/release/CPackConfig.cmake -B build/deb
 
 clean:
 	rm -rf build

@@ -1,0 +1,38 @@
+# Where `cmake --install` and the Debian package put traccia, by the GNU and freedesktop.org
+# conventions. Included after the targets, so that it installs the display modules built.
+include(GNUInstallDirs)
+
+install(TARGETS traccia RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The program looks for its display modules here, relative to its own folder.
+foreach(module traccia_terminal traccia_window)
+  if(TARGET ${module})
+    install(TARGETS ${module} LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/traccia)
+  endif()
+endforeach()
+
+# Debian's man and documentation files are compressed with gzip -9n (no name, no time stamp).
+function(traccia_gzip source output)
+  add_custom_command(OUTPUT ${output}
+    COMMAND sh -c "gzip -9n < \"$0\" > \"$1\"" ${source} ${output}
+    DEPENDS ${source} VERBATIM)
+endfunction()
+set(TRACCIA_GZIPPED ${CMAKE_BINARY_DIR}/gzipped)
+file(MAKE_DIRECTORY ${TRACCIA_GZIPPED})
+traccia_gzip(${PROJECT_SOURCE_DIR}/docs/traccia.1 ${TRACCIA_GZIPPED}/traccia.1.gz)
+traccia_gzip(${PROJECT_SOURCE_DIR}/data/debian/changelog ${TRACCIA_GZIPPED}/changelog.Debian.gz)
+add_custom_target(traccia_gzipped ALL DEPENDS ${TRACCIA_GZIPPED}/traccia.1.gz ${TRACCIA_GZIPPED}/changelog.Debian.gz)
+
+install(FILES ${TRACCIA_GZIPPED}/traccia.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES data/traccia.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+foreach(size 16 22 24 32 48 64 128 256)
+  install(FILES data/icons/traccia-${size}.png RENAME traccia.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+endforeach()
+install(FILES data/completion/traccia DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
+install(FILES data/debian/copyright ${TRACCIA_GZIPPED}/changelog.Debian.gz
+        DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+include(cmake/package.cmake)
+if(TRACCIA_TESTS)
+  add_subdirectory(tests/install)
+endif()
