@@ -58,7 +58,7 @@ if [ -e "$build/traccia-window.so" ]; then
 fi
 
 # lintian: no errors; its warnings are listed, with the reason each is kept, in the README.
-lintian --fail-on error --no-tag-display-limit "$deb" >"$scratch/lintian.log" 2>&1
+lintian --fail-on error --tag-display-limit 0 "$deb" >"$scratch/lintian.log" 2>&1
 status=$?
 cat "$scratch/lintian.log"
 [ $status -eq 0 ] || fail "lintian found errors"
