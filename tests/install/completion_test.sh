@@ -1,9 +1,12 @@
 #!/bin/bash
 # The bash completion, sourced as bash-completion does and alone: each case is a command line
 # typed up to the cursor (a trailing blank starts a new word) and the completions expected.
+# Every option that a command's --help names is among its completions, so that they cannot drift.
 set -u
-completion=$(realpath "${1:?usage: completion_test.sh COMPLETION [BASH_COMPLETION]}")
-library=${2:-}
+usage='usage: completion_test.sh COMPLETION TRACCIA [BASH_COMPLETION]'
+completion=$(realpath "${1:?$usage}")
+traccia=$(realpath "${2:?$usage}")
+library=${3:-}
 
 cases='
 traccia |eval sample plot replay
@@ -20,7 +23,8 @@ traccia sample -|--from --to --help
 traccia replay keys --o|--out
 traccia replay keys --out |fixture_folder
 traccia plot -o |fixture_folder fixture_plot.png
-traccia eval --from |
+traccia replay |fixture_folder fixture_notes.txt fixture_plot.png
+traccia --scale 2 |--display= --graphics= --scale --help --version
 traccia plot --cursor |
 '
 
@@ -39,25 +43,41 @@ split_line() {
     words+=("$word")
 }
 
+# The completions of a line, sorted, one line each.
+complete_line() {
+    local line=$1
+    split_line "$line"
+    [[ ${words[-1]} == '' && ${words[-2]-} == '=' ]] && unset 'words[-1]'
+    COMP_WORDS=("${words[@]}")
+    COMP_CWORD=$((${#words[@]} - 1))
+    COMP_LINE=$line
+    COMP_POINT=${#line}
+    COMPREPLY=()
+    _traccia traccia "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
+    printf '%s\n' "${COMPREPLY[@]}" | sed '/^$/d' | sort
+}
+
 run_cases() {
-    local failed=0 line expected got
+    local failed=0 line expected wanted got command option
     while IFS='|' read -r line expected; do
         [[ -z $line ]] && continue
-        split_line "$line"
-        [[ ${words[-1]} == '' && ${words[-2]-} == '=' ]] && unset 'words[-1]'
-        COMP_WORDS=("${words[@]}")
-        COMP_CWORD=$((${#words[@]} - 1))
-        COMP_LINE=$line
-        COMP_POINT=${#line}
-        COMPREPLY=()
-        _traccia traccia "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
-        got=$(printf '%s\n' "${COMPREPLY[@]}" | sed '/^$/d' | sort | tr '\n' ' ')
-        expected=$(printf '%s\n' $expected | sed '/^$/d' | sort | tr '\n' ' ')
+        got=$(complete_line "$line" | tr '\n' ' ')
+        read -ra wanted <<< "$expected"
+        expected=$(printf '%s\n' "${wanted[@]}" | sed '/^$/d' | sort | tr '\n' ' ')
         if [[ $got != "$expected" ]]; then
             echo "${label}: '$line' completes to '$got', not '$expected'"
             failed=1
         fi
     done <<< "$cases"
+    for command in eval sample plot replay; do
+        got=$(complete_line "traccia $command -")
+        for option in $("$traccia" "$command" --help | grep -oE '(^|[][ |(])--?[a-z][a-z0-9-]*' | sed 's/^[][ |(]//'); do
+            if ! grep -qx -- "$option" <<< "$got"; then
+                echo "${label}: 'traccia $command -' does not complete to $option, which its --help names"
+                failed=1
+            fi
+        done
+    done
     return $failed
 }
 
@@ -65,13 +85,16 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 cd "$scratch" && mkdir fixture_folder && touch fixture_plot.png fixture_notes.txt || exit 1
 # compopt works only while bash completes a line.
+# shellcheck disable=SC2317
 compopt() { :; }
 
 status=0
 if [[ -n $library ]]; then
     label='with bash-completion'
+    # shellcheck source=/dev/null
     (source "$library" && source "$completion" && run_cases) || status=1
 fi
 label='alone'
+# shellcheck source=/dev/null
 (source "$completion" && ! declare -F _init_completion >/dev/null && run_cases) || status=1
 exit $status

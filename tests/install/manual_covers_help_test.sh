@@ -18,7 +18,7 @@ done
 named=$(
     printf '%s\n' "$commands" | sed 's/^/traccia /'
     printf '%s\n' "$help" | grep -oE '(^|[][ |(])--?[a-z][a-z0-9-]*' | sed 's/^[][ |(]//'
-    printf '%s\n' "$help" | grep -oE '=[a-z0-9]+(\|[a-z0-9]+)+' | tr '=|' '\n\n'
+    printf '%s\n' "$help" | grep -oE '=[a-z0-9]+(\|[a-z0-9]+)+' | sed 's/[=|]/\n/g'
     printf '%s\n' "$help" | grep -oE 'TRACCIA_[A-Z_]+'
 )
 missing=0

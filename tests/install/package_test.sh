@@ -8,7 +8,8 @@ libdir=${3:?}
 version=${4:?}
 fail() { echo "package: $*"; exit 1; }
 
-rm -rf "$scratch" && mkdir -p "$scratch" || fail "cannot make $scratch"
+rm -rf "$scratch"
+mkdir -p "$scratch" || fail "cannot make $scratch"
 cpack --config "$build/CPackConfig.cmake" -B "$scratch" >"$scratch/cpack.log" 2>&1 ||
     { cat "$scratch/cpack.log"; fail "cpack failed"; }
 deb=$scratch/traccia_$version-1_$(dpkg --print-architecture).deb
