@@ -3,10 +3,12 @@ set(TRACCIA_MAINTAINER "traccia developers <dev@traccia.invalid>" CACHE STRING "
 set(TRACCIA_DEBIAN_RELEASE 1)
 
 # The package's version is the changelog's newest entry: a new version needs an entry there.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/data/debian/changelog)
 file(STRINGS ${PROJECT_SOURCE_DIR}/data/debian/changelog TRACCIA_CHANGELOG_TOP LIMIT_COUNT 1)
+string(REGEX MATCH "^traccia \\(([^)]*)\\)" TRACCIA_CHANGELOG_TOP "${TRACCIA_CHANGELOG_TOP}")
 set(TRACCIA_PACKAGE_VERSION ${PROJECT_VERSION}-${TRACCIA_DEBIAN_RELEASE})
-if(NOT TRACCIA_CHANGELOG_TOP MATCHES "^traccia \\(${TRACCIA_PACKAGE_VERSION}\\) ")
-  message(FATAL_ERROR "data/debian/changelog begins '${TRACCIA_CHANGELOG_TOP}', "
+if(NOT CMAKE_MATCH_1 STREQUAL TRACCIA_PACKAGE_VERSION)
+  message(FATAL_ERROR "The newest entry of data/debian/changelog is '${CMAKE_MATCH_1}', "
                       "but the package is ${TRACCIA_PACKAGE_VERSION}: add an entry for it")
 endif()
 
