@@ -2,10 +2,12 @@
 # Builds the Debian package from the build tree into SCRATCH, unpacks it there and runs what it
 # holds: the program as installed, its files where Debian expects them, lintian without errors.
 set -u
-build=${1:?usage: package_test.sh BUILD_DIR SCRATCH LIBDIR VERSION}
-scratch=${2:?}
-libdir=${3:?}
-version=${4:?}
+usage='usage: package_test.sh BUILD_DIR SCRATCH LIBDIR VERSION README'
+build=${1:?$usage}
+scratch=${2:?$usage}
+libdir=${3:?$usage}
+version=${4:?$usage}
+readme=${5:?$usage}
 fail() { echo "package: $*"; exit 1; }
 
 rm -rf "$scratch"
@@ -58,8 +60,11 @@ if [ -e "$build/traccia-window.so" ]; then
         fail "the unpacked program: $(cat "$scratch/installed.err"); the build tree's: $(cat "$scratch/built.err")"
 fi
 
-# lintian: no errors; its warnings are listed, with the reason each is kept, in the README.
+# lintian: no errors, and each warning listed in the README with the reason it is kept.
 lintian --fail-on error --tag-display-limit 0 "$deb" >"$scratch/lintian.log" 2>&1
 status=$?
 cat "$scratch/lintian.log"
 [ $status -eq 0 ] || fail "lintian found errors"
+for tag in $(sed -n 's/^W: traccia: \([a-z0-9-]*\).*/\1/p' "$scratch/lintian.log" | sort -u); do
+    grep -q -- "^- \`$tag\`:" "$readme" || fail "lintian warns $tag, which $readme does not list"
+done
