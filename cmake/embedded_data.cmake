@@ -15,10 +15,20 @@ endforeach()
 
 find_program(TRACCIA_GZIP gzip REQUIRED)
 
-# The generator shares the program's code page 437 table, so the two cannot disagree.
-add_executable(traccia_embed_fonts ${CMAKE_SOURCE_DIR}/tools/embed_fonts.cpp ${CMAKE_SOURCE_DIR}/src/devices/cp437.cpp)
-target_include_directories(traccia_embed_fonts PRIVATE ${CMAKE_SOURCE_DIR}/src)
-target_compile_options(traccia_embed_fonts PRIVATE ${TRACCIA_WARNINGS})
+# The generator shares the program's code page 437 table, so the two cannot disagree. It runs
+# on the build machine: a cross build (the page) takes the one a native build made.
+if(CMAKE_CROSSCOMPILING)
+  set(TRACCIA_HOST_EMBED_FONTS "" CACHE FILEPATH "traccia_embed_fonts built for the build machine")
+  if(NOT EXISTS "${TRACCIA_HOST_EMBED_FONTS}")
+    message(FATAL_ERROR "a cross build needs TRACCIA_HOST_EMBED_FONTS, the font generator of a native build")
+  endif()
+  set(TRACCIA_EMBED_FONTS ${TRACCIA_HOST_EMBED_FONTS})
+else()
+  add_executable(traccia_embed_fonts ${CMAKE_SOURCE_DIR}/tools/embed_fonts.cpp ${CMAKE_SOURCE_DIR}/src/devices/cp437.cpp)
+  target_include_directories(traccia_embed_fonts PRIVATE ${CMAKE_SOURCE_DIR}/src)
+  target_compile_options(traccia_embed_fonts PRIVATE ${TRACCIA_WARNINGS})
+  set(TRACCIA_EMBED_FONTS traccia_embed_fonts)
+endif()
 
 set(TRACCIA_GENERATED_DIR ${CMAKE_BINARY_DIR}/generated)
 file(MAKE_DIRECTORY ${TRACCIA_GENERATED_DIR})
@@ -40,8 +50,8 @@ endforeach()
 set(TRACCIA_FONT_SOURCE ${TRACCIA_GENERATED_DIR}/font_data.cpp)
 add_custom_command(
   OUTPUT ${TRACCIA_FONT_SOURCE}
-  COMMAND traccia_embed_fonts ${TRACCIA_FONT_SOURCE} ${TRACCIA_HERSHEY_FONT} ${TRACCIA_UNPACKED_FONTS}
-  DEPENDS traccia_embed_fonts ${TRACCIA_HERSHEY_FONT} ${TRACCIA_UNPACKED_FONTS}
+  COMMAND ${TRACCIA_EMBED_FONTS} ${TRACCIA_FONT_SOURCE} ${TRACCIA_HERSHEY_FONT} ${TRACCIA_UNPACKED_FONTS}
+  DEPENDS ${TRACCIA_EMBED_FONTS} ${TRACCIA_HERSHEY_FONT} ${TRACCIA_UNPACKED_FONTS}
   COMMENT "Embedding the fonts"
   VERBATIM)
 

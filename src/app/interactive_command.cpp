@@ -20,7 +20,9 @@ std::string Setting(const ParsedArguments& parsed, const std::string& option, co
 
 bool ReadRequest(const ParsedArguments& parsed, PresenterRequest* request, std::string* error) {
   const std::string display = Setting(parsed, "--display", "TRACCIA_DISPLAY");
-  if (display.empty() || display == "auto") {
+  if (display.empty()) {
+    request->kind = kDefaultPresenter;
+  } else if (display == "auto") {
     request->kind = PresenterKind::kAuto;
   } else if (display == "terminal") {
     request->kind = PresenterKind::kTerminal;

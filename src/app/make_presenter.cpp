@@ -1,5 +1,22 @@
 #include "app/make_presenter.h"
 
+#ifdef __EMSCRIPTEN__
+
+#include "presenters/browser/browser_presenter.h"
+
+namespace traccia {
+
+// The page is built with its own presenter alone.
+std::unique_ptr<Presenter> MakePresenter(PresenterRequest request, std::string* error) {
+  if (request.kind == PresenterKind::kBrowser) return std::make_unique<BrowserPresenter>();
+  *error = "the page shows only the browser display";
+  return nullptr;
+}
+
+}  // namespace traccia
+
+#else
+
 #include <unistd.h>
 
 #include <cstdlib>
@@ -64,8 +81,13 @@ std::unique_ptr<Presenter> MakePresenter(PresenterRequest request, std::string* 
       return OpenPresenterModule("window", request.options, error);
     case PresenterKind::kAuto:
       return MakeAutoPresenter(request.options, error);
+    case PresenterKind::kBrowser:
+      *error = "the browser display runs only in the page";
+      return nullptr;
   }
   return nullptr;
 }
 
 }  // namespace traccia
+
+#endif

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "devices/presenter_module.h"
+#ifndef __EMSCRIPTEN__  // the page has no scripts
 #include "presenters/headless/key_script.h"
+#endif
 
 namespace traccia {
 
@@ -15,13 +17,23 @@ enum class PresenterKind {
   kAuto,      // the terminal when there is one, a window when there is a display
   kTerminal,
   kWindow,
+  kBrowser,   // the page in a browser tab: its one presenter
 };
+
+// What the interactive program shows without --display: the page has only the browser.
+#ifdef __EMSCRIPTEN__
+constexpr PresenterKind kDefaultPresenter = PresenterKind::kBrowser;
+#else
+constexpr PresenterKind kDefaultPresenter = PresenterKind::kAuto;
+#endif
 
 struct PresenterRequest {
   PresenterKind kind = PresenterKind::kAuto;
   PresenterOptions options;         // the interactive presenters
+#ifndef __EMSCRIPTEN__
   std::vector<ScriptStep> script;   // headless
   std::string outDir;               // headless: an existing folder
+#endif
 };
 
 // The one place that knows every presenter. nullptr, with the reason, when the one asked for

@@ -1,0 +1,4 @@
+// The entry of the page: the interactive program, with no command line.
+#include "app/commands.h"
+
+int main() { return traccia::RunInteractiveCommand({}); }

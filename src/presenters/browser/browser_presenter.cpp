@@ -1,0 +1,61 @@
+#include "presenters/browser/browser_presenter.h"
+
+#include <emscripten.h>
+
+#include "devices/indexed_image.h"
+#include "presenters/browser/browser_key.h"
+#include "presenters/browser/rgba_frame.h"
+
+namespace traccia {
+
+namespace {
+
+// The page's side is in page.js.
+EM_JS(void, DrawOnCanvas, (const uint8_t* rgba, int width, int height), {
+  tracciaPage.draw(new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4), width, height);
+});
+// Writes the next key's name into name (size bytes), once there is one.
+EM_ASYNC_JS(void, WaitForKeyName, (char* name, int size), {
+  stringToUTF8(await tracciaPage.nextKey(), name, size);
+});
+EM_JS(void, StartPageTone, (int hz), { tracciaPage.startTone(hz); });
+EM_JS(void, StopPageTone, (), { tracciaPage.stopTone(); });
+EM_JS(void, ShowProgramEnded, (), { tracciaPage.ended(); });
+
+}  // namespace
+
+std::optional<Key> BrowserPresenter::WaitKey(const Display& display) {
+  Show(display);
+  for (;;) {
+    char name[64] = {};
+    WaitForKeyName(name, sizeof name);
+    if (std::optional<Key> key = BrowserKey(name)) return key;
+  }
+}
+
+void BrowserPresenter::Sleep(int ms, const Display& display) {
+  Show(display);
+  emscripten_sleep(static_cast<unsigned>(ms));
+}
+
+void BrowserPresenter::StartTone(int hz) { StartPageTone(hz); }
+
+void BrowserPresenter::StopTone() { StopPageTone(); }
+
+bool BrowserPresenter::Finish(const Display& display, std::string* error) {
+  (void)error;
+  Show(display);
+  ShowProgramEnded();
+  return true;
+}
+
+void BrowserPresenter::Show(const Display& display) {
+  if (shown_ && display.changes == shownChanges_) return;
+  const IndexedImage image = display.graphicsMode ? GraphicsImage(display) : RenderTextScreen(display);
+  ToRgba(image, &rgba_);
+  DrawOnCanvas(rgba_.data(), image.width, image.height);
+  shown_ = true;
+  shownChanges_ = display.changes;
+}
+
+}  // namespace traccia

@@ -1,0 +1,92 @@
+// The page around the program (put before emscripten's loader): the canvas, the keyboard
+// queue and the tone. The program calls in through tracciaPage.
+var tracciaPage = (function () {
+  'use strict';
+  const canvas = document.getElementById('screen');
+  const context = canvas.getContext('2d');
+  const status = document.getElementById('status');
+  const kScreenWidth = 640, kScreenHeight = 480;  // every mode fills this 4:3 area
+
+  // The largest whole scale of device pixels that fits the window, at least 1; a text screen
+  // (400 rows) is stretched to the same 4:3 area, as a monitor shows it.
+  function fit() {
+    const ratio = window.devicePixelRatio || 1;
+    const height = window.innerHeight - status.offsetHeight;
+    const scale = Math.max(1, Math.floor(Math.min(window.innerWidth * ratio / kScreenWidth, height * ratio / kScreenHeight)));
+    canvas.style.width = (kScreenWidth * scale / ratio) + 'px';
+    canvas.style.height = (kScreenHeight * scale / ratio) + 'px';
+  }
+  window.addEventListener('resize', fit);
+  fit();
+
+  // The keys the program reads; the rest (Ctrl+R, Alt+Left, F12, ...) stay the browser's.
+  const kNamed = new Set(['Enter', 'Backspace', 'Tab', 'Escape', 'ArrowLeft', 'ArrowRight', 'ArrowUp', 'ArrowDown',
+                          'F1', 'F2', 'F3', 'F4', 'F5', 'F6', 'F7', 'F8', 'F9', 'F10']);
+  function isProgramKey(event) {
+    if (event.metaKey || event.ctrlKey !== event.altKey) return false;  // Ctrl with Alt is AltGr
+    return kNamed.has(event.key) || Array.from(event.key).length === 1;
+  }
+
+  const keys = [];
+  let waiting = null;  // resolves the program's wait for a key
+  let programEnded = false;
+  window.addEventListener('keydown', function (event) {
+    if (programEnded || !isProgramKey(event)) return;
+    event.preventDefault();  // no scrolling on the arrows, no leaving on Backspace
+    startAudio();
+    if (waiting) {
+      const resolve = waiting;
+      waiting = null;
+      resolve(event.key);
+    } else {
+      keys.push(event.key);
+    }
+  });
+
+  // Browsers let a page make sound only after a user's gesture: the first key press.
+  let audio = null, oscillator = null;
+  function startAudio() {
+    if (audio) return;
+    try {
+      audio = new AudioContext();
+    } catch (e) {
+      audio = false;  // no sound, then
+    }
+  }
+
+  return {
+    nextKey: function () {
+      if (keys.length > 0) return Promise.resolve(keys.shift());
+      return new Promise(function (resolve) { waiting = resolve; });
+    },
+    // Whether the program has taken every key and waits for the next: the screen is at rest.
+    isWaitingForKey: function () { return waiting !== null; },
+    draw: function (rgba, width, height) {
+      if (canvas.width !== width || canvas.height !== height) {
+        canvas.width = width;
+        canvas.height = height;
+      }
+      context.putImageData(new ImageData(rgba, width, height), 0, 0);
+    },
+    startTone: function (hz) {
+      if (!audio || oscillator) return;
+      oscillator = audio.createOscillator();
+      oscillator.type = 'square';
+      oscillator.frequency.value = hz;
+      const gain = audio.createGain();
+      gain.gain.value = 0.1;
+      oscillator.connect(gain).connect(audio.destination);
+      oscillator.start();
+    },
+    stopTone: function () {
+      if (!oscillator) return;
+      oscillator.stop();
+      oscillator = null;
+    },
+    ended: function () {
+      programEnded = true;
+      status.textContent = 'The program has ended. Reload the page to start it again.';
+      fit();
+    },
+  };
+})();
