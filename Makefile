@@ -1,7 +1,7 @@
 # Thin wrapper over the CMake presets: `make run` and `make test` are all a new machine needs.
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps run test build release ci asan bench fuzz fuzz-check install uninstall deb clean
+.PHONY: all deps run test build release ci asan bench fuzz fuzz-check install uninstall deb web serve-web clean
 
 # Plain `make` builds the program, without -Werror, so that a newer compiler cannot refuse it.
 all: release
@@ -27,9 +27,24 @@ asan: deps
 	cmake --preset asan >/dev/null
 	cmake --build --preset asan -j $(JOBS)
 
-test: ci asan fuzz
+# The page, build/web/: index.html, traccia.js and traccia.wasm, built with emscripten. The
+# font generator runs on this machine, and the page's test compares it with the native
+# program: both come from the ci build.
+web: deps
+	cmake --preset ci >/dev/null
+	cmake --build --preset ci -j $(JOBS) --target traccia_embed_fonts traccia
+	cmake --preset web >/dev/null
+	cmake --build --preset web -j $(JOBS)
+
+# The page on this machine only: open http://127.0.0.1:$(PORT)/
+PORT ?= 8000
+serve-web: web
+	python3 -m http.server --bind 127.0.0.1 --directory build/web $(PORT)
+
+test: ci asan fuzz web
 	ctest --preset ci -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
+	ctest --preset web -j $(JOBS)
 	./scripts/fuzz-check
 
 bench: release
