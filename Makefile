@@ -32,7 +32,7 @@ asan: deps
 # program: both come from the ci build.
 web: deps
 	cmake --preset ci >/dev/null
-	cmake --build --preset ci -j $(JOBS) --target traccia_embed_fonts traccia
+	cmake --build --preset ci -j $(JOBS) --target traccia_embed_fonts traccia traccia_real_digest
 	cmake --preset web >/dev/null
 	cmake --build --preset web -j $(JOBS)
 

@@ -51,6 +51,27 @@ async function expectScreen(page, shot, ended = false) {
   assert.equal(difference, '', `the canvas at '${shot.name}': ${difference}`);
 }
 
+test('the canvas fills a 4:3 area at whole scales, crisp and centred on black', async (t) => {
+  const page = await Page.open(chromium.browser, server.url);
+  t.after(() => page.close());
+  for (const [width, height, scale] of [[1400, 1100, 2], [700, 500, 1], [2000, 1500, 3], [300, 200, 1]]) {
+    await page.tab.setViewport({ width, height });
+    // The resize event comes before the next frame of the page.
+    await page.tab.waitForFunction((w, h) => window.innerWidth === w && window.innerHeight === h, { timeout: 60000 }, width, height);
+    await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => done())));
+    const box = await page.evaluate(() => {
+      const canvas = document.getElementById('screen');
+      const rect = canvas.getBoundingClientRect();
+      return { left: rect.left, width: rect.width, height: rect.height, rendering: getComputedStyle(canvas).imageRendering,
+               background: getComputedStyle(document.body).backgroundColor };
+    });
+    assert.deepEqual({ width: box.width, height: box.height }, { width: 640 * scale, height: 480 * scale }, `in ${width} x ${height}`);
+    if (box.width <= width) assert.ok(Math.abs(box.left - (width - box.width) / 2) <= 1, `centred in ${width} x ${height}`);
+    assert.equal(box.rendering, 'pixelated');
+    assert.equal(box.background, 'rgb(0, 0, 0)');
+  }
+});
+
 const cases = readdirSync(fixtures).filter((name) => existsSync(join(fixtures, name, 'keys'))).sort();
 for (const fixture of cases) {
   test(fixture, async (t) => {
