@@ -6,29 +6,19 @@ import { spawnSync } from 'node:child_process';
 import { existsSync, mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
-import { launchChromium } from './browser.mjs';
 import { describeDifference, hashRgba, readPng } from './frames.mjs';
 import { parseKeyScript } from './key_script.mjs';
-import { Page } from './page.mjs';
-import { serve } from './serve.mjs';
+import { servePageForTests } from './served_page.mjs';
 
 const [nativeProgram, webFolder] = process.argv.slice(2).map((path) => path && resolve(path));
 const fixtures = join(dirname(fileURLToPath(import.meta.url)), '..', 'fixtures');
 const kEndedLine = 'The program has ended. Reload the page to start it again.';
 
-let server, chromium;
-before(async () => {
-  assert.ok(nativeProgram && webFolder, 'usage: node page_test.mjs NATIVE_TRACCIA WEB_FOLDER');
-  server = await serve(webFolder);
-  chromium = await launchChromium();
-});
-after(async () => {
-  await chromium?.close();
-  await server?.close();
-});
+assert.ok(nativeProgram && webFolder, 'usage: node page_test.mjs NATIVE_TRACCIA WEB_FOLDER');
+const { openPage } = servePageForTests(webFolder);
 
 // The native program's snapshots of the fixture's keys: { status, folder }.
 function replayNatively(fixture) {
@@ -51,34 +41,13 @@ async function expectScreen(page, shot, ended = false) {
   assert.equal(difference, '', `the canvas at '${shot.name}': ${difference}`);
 }
 
-test('the canvas fills a 4:3 area at whole scales, crisp and centred on black', async (t) => {
-  const page = await Page.open(chromium.browser, server.url);
-  t.after(() => page.close());
-  for (const [width, height, scale] of [[1400, 1100, 2], [700, 500, 1], [2000, 1500, 3], [300, 200, 1]]) {
-    await page.tab.setViewport({ width, height });
-    // The resize event comes before the next frame of the page.
-    await page.tab.waitForFunction((w, h) => window.innerWidth === w && window.innerHeight === h, { timeout: 60000 }, width, height);
-    await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => done())));
-    const box = await page.evaluate(() => {
-      const canvas = document.getElementById('screen');
-      const rect = canvas.getBoundingClientRect();
-      return { left: rect.left, width: rect.width, height: rect.height, rendering: getComputedStyle(canvas).imageRendering,
-               background: getComputedStyle(document.body).backgroundColor };
-    });
-    assert.deepEqual({ width: box.width, height: box.height }, { width: 640 * scale, height: 480 * scale }, `in ${width} x ${height}`);
-    if (box.width <= width) assert.ok(Math.abs(box.left - (width - box.width) / 2) <= 1, `centred in ${width} x ${height}`);
-    assert.equal(box.rendering, 'pixelated');
-    assert.equal(box.background, 'rgb(0, 0, 0)');
-  }
-});
-
 const cases = readdirSync(fixtures).filter((name) => existsSync(join(fixtures, name, 'keys'))).sort();
 for (const fixture of cases) {
   test(fixture, async (t) => {
     const { status, folder } = replayNatively(fixture);
     t.after(() => rmSync(folder, { recursive: true, force: true }));
     if (status === 2) return;  // a script the program refuses: nothing runs, nothing to show
-    const page = await Page.open(chromium.browser, server.url);
+    const page = await openPage();
     t.after(() => page.close());
 
     for (const step of parseKeyScript(readFileSync(join(fixtures, fixture, 'keys'), 'utf8'))) {

@@ -1,0 +1,21 @@
+// The page served from a folder and a Chromium to open it in, for the tests of one file:
+// started before them and stopped after them, even when one fails.
+import { after, before } from 'node:test';
+
+import { launchChromium } from './browser.mjs';
+import { Page } from './page.mjs';
+import { serve } from './serve.mjs';
+
+// Gives openPage(), a fresh tab on the page.
+export function servePageForTests(folder) {
+  let server, chromium;
+  before(async () => {
+    server = await serve(folder);
+    chromium = await launchChromium();
+  });
+  after(async () => {
+    await chromium?.close();
+    await server?.close();
+  });
+  return { openPage: () => Page.open(chromium.browser, server.url) };
+}
