@@ -19,6 +19,15 @@ var tracciaPage = (function () {
   window.addEventListener('resize', fit);
   fit();
 
+  // Say why, rather than leave a black page: a page opened as a file cannot fetch its .wasm
+  // (and the browser hides that error from the page), a browser without WebAssembly aborts.
+  function cannotRun(why) {
+    status.textContent = 'traccia could not start: ' + why;
+    fit();
+  }
+  Module['onAbort'] = cannotRun;
+  if (location.protocol === 'file:') cannotRun('a page opened as a file cannot load traccia.wasm; serve its folder');
+
   // The keys the program reads; the rest (Ctrl+R, Alt+Left, F12, ...) stay the browser's.
   const kNamed = new Set(['Enter', 'Backspace', 'Tab', 'Escape', 'ArrowLeft', 'ArrowRight', 'ArrowUp', 'ArrowDown',
                           'F1', 'F2', 'F3', 'F4', 'F5', 'F6', 'F7', 'F8', 'F9', 'F10']);
