@@ -12,7 +12,7 @@ namespace {
 
 // The page's side is in page.js.
 EM_JS(void, DrawOnCanvas, (const uint8_t* rgba, int width, int height), {
-  tracciaPage.draw(new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4), width, height);
+  tracciaPage.draw(HEAPU8.buffer, rgba, width, height);
 });
 // Writes the next key's name into name (size bytes), once there is one.
 EM_ASYNC_JS(void, WaitForKeyName, (char* name, int size), {

@@ -54,6 +54,7 @@ var tracciaPage = (function () {
 
   // Browsers let a page make sound only after a user's gesture: the first key press.
   let audio = null, oscillator = null;
+  let picture = null;  // the last frame drawn: { memory, offset, image }
   function startAudio() {
     if (audio) return;
     try {
@@ -70,12 +71,19 @@ var tracciaPage = (function () {
     },
     // Whether the program has taken every key and waits for the next: the screen is at rest.
     isWaitingForKey: function () { return waiting !== null; },
-    draw: function (rgba, width, height) {
+    // The frame's RGBA pixels are at offset in the program's memory. The picture that wraps
+    // them is kept while they stay where they are, so that a frame makes no garbage.
+    draw: function (memory, offset, width, height) {
+      if (!picture || picture.memory !== memory || picture.offset !== offset || picture.image.width !== width ||
+          picture.image.height !== height) {
+        const pixels = new Uint8ClampedArray(memory, offset, width * height * 4);
+        picture = { memory, offset, image: new ImageData(pixels, width, height) };
+      }
       if (canvas.width !== width || canvas.height !== height) {
         canvas.width = width;
         canvas.height = height;
       }
-      context.putImageData(new ImageData(rgba, width, height), 0, 0);
+      context.putImageData(picture.image, 0, 0);
     },
     startTone: function (hz) {
       if (!audio || oscillator) return;
