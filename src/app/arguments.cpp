@@ -33,6 +33,10 @@ ParsedArguments ParseArguments(const std::vector<std::string>& args,
       value = arg.substr(equals + 1);
       hasInlineValue = true;
     }
+    if ((Listed(valueOptions, name) || Listed(flagOptions, name)) && parsed.options.contains(name)) {
+      parsed.error = "option " + name + " given twice";
+      return parsed;
+    }
     if (Listed(valueOptions, name)) {
       if (!hasInlineValue) {
         if (i + 1 >= args.size()) {

@@ -16,6 +16,7 @@ struct ParsedArguments {
 
 // Options may come in any order among the positionals; "--" ends them. An option listed in
 // valueOptions takes the next argument (or "=value") as its value, whatever it begins with.
+// An option given twice is an error: which one was meant cannot be known.
 ParsedArguments ParseArguments(const std::vector<std::string>& args,
                                std::initializer_list<std::string_view> valueOptions,
                                std::initializer_list<std::string_view> flagOptions = {});

@@ -19,6 +19,8 @@ TEST(ParseArguments, Errors) {
   EXPECT_EQ(ParseArguments({"--from"}, {"--from"}).error, "option --from needs a value");
   EXPECT_EQ(ParseArguments({"-2^2"}, {}).error, "unknown option -2^2");
   EXPECT_EQ(ParseArguments({"--help=x"}, {}, {"--help"}).error, "unknown option --help=x");
+  EXPECT_EQ(ParseArguments({"--out", "a", "--out=b"}, {"--out"}).error, "option --out given twice");
+  EXPECT_EQ(ParseArguments({"-v", "x", "-v"}, {}, {"-v"}).error, "option -v given twice");
   EXPECT_EQ(ParseArguments({"-"}, {}).positionals, (std::vector<std::string>{"-"}));
 }
 

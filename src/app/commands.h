@@ -17,5 +17,8 @@ int RunPlotCommand(const std::vector<std::string>& args);
 
 // Prints "traccia: message" on standard error and gives status's code.
 int Fail(ExitStatus status, const std::string& message);
+// Ends a command that printed on standard output: status's code when all of it was written,
+// else the reason, as Fail does, and the status of output not written.
+int EndWithOutput(ExitStatus status);
 
 }  // namespace traccia

@@ -1,12 +1,13 @@
 // traccia eval: each text, from the arguments or else from the lines of standard input, as
 // "value Unconsumed Valid".
 #include <cstdio>
-#include <iostream>
 #include <string>
 
 #include "app/arguments.h"
 #include "app/commands.h"
 #include "evaluator/evaluate.h"
+#include "platform/input_stream.h"
+#include "platform/standard_output.h"
 
 namespace traccia {
 
@@ -14,8 +15,39 @@ namespace {
 
 void PrintEvaluation(const std::string& text) {
   const Evaluation evaluation = EvaluateExpression(text);
-  std::printf("%.17g %s %s\n", evaluation.value.ToDouble(), evaluation.Unconsumed ? "true" : "false",
-              evaluation.Valid ? "true" : "false");
+  char line[64];
+  std::snprintf(line, sizeof line, "%.17g %s %s\n", evaluation.value.ToDouble(),
+                evaluation.Unconsumed ? "true" : "false", evaluation.Valid ? "true" : "false");
+  PrintOut(line);
+}
+
+// Each line of standard input (a carriage return before its end dropped); false, with the
+// reason, when the input cannot be read to its end.
+bool EvaluateStandardInput(std::string* error) {
+  InputStream input;
+  input.OpenStandardInput();
+  std::string line;
+  bool pending = false;
+  for (int byte; (byte = input.Next()) >= 0;) {
+    pending = true;
+    if (byte != '\n') {
+      line += static_cast<char>(byte);
+      continue;
+    }
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    PrintEvaluation(line);
+    line.clear();
+    pending = false;
+  }
+  if (!input.Failure().empty()) {
+    *error = "cannot read standard input: " + input.Failure();
+    return false;
+  }
+  if (pending) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    PrintEvaluation(line);
+  }
+  return true;
 }
 
 }  // namespace
@@ -23,16 +55,15 @@ void PrintEvaluation(const std::string& text) {
 int RunEvalCommand(const std::vector<std::string>& args) {
   const ParsedArguments parsed = ParseArguments(args, {});
   if (!parsed.error.empty()) return Fail(ExitStatus::kUsage, parsed.error + "; see 'traccia eval --help'");
+  std::string error;
   if (!parsed.positionals.empty()) {
     for (const std::string& text : parsed.positionals) PrintEvaluation(text);
-    return StatusCode(ExitStatus::kStopped);
+  } else if (!EvaluateStandardInput(&error)) {
+    std::string lost;
+    FinishStandardOutput(&lost);  // what was read is printed; the read error is the one reported
+    return Fail(ExitStatus::kUsage, error);
   }
-  std::string line;
-  while (std::getline(std::cin, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    PrintEvaluation(line);
-  }
-  return StatusCode(ExitStatus::kStopped);
+  return EndWithOutput(ExitStatus::kStopped);
 }
 
 }  // namespace traccia

@@ -1,8 +1,10 @@
+#include <csignal>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "app/commands.h"
+#include "platform/standard_output.h"
 
 namespace {
 
@@ -60,6 +62,9 @@ bool AsksForHelp(const std::vector<std::string>& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A write beyond the file size limit (ulimit -f) then fails with EFBIG and is reported like a
+  // full disk, rather than killing the program in the middle of its output.
+  std::signal(SIGXFSZ, SIG_IGN);
   std::vector<std::string> args(argv + 1, argv + argc);
   // No command, or only the display options: the interactive program.
   if (args.empty() || args.front().rfind("--display", 0) == 0 || args.front().rfind("--graphics", 0) == 0 ||
@@ -69,18 +74,18 @@ int main(int argc, char** argv) {
   const std::string name = args.front();
   const std::vector<std::string> rest(args.begin() + 1, args.end());
   if (name == "--help" || name == "-h") {
-    std::fputs(kUsage, stdout);
-    return 0;
+    traccia::PrintOut(kUsage);
+    return traccia::EndWithOutput(traccia::ExitStatus::kStopped);
   }
   if (name == "--version") {
-    std::printf("traccia %s\n", TRACCIA_VERSION);
-    return 0;
+    traccia::PrintOut("traccia " TRACCIA_VERSION "\n");
+    return traccia::EndWithOutput(traccia::ExitStatus::kStopped);
   }
   for (const Command& command : kCommands) {
     if (name != command.name) continue;
     if (AsksForHelp(rest)) {
-      std::fputs(command.help, stdout);
-      return 0;
+      traccia::PrintOut(command.help);
+      return traccia::EndWithOutput(traccia::ExitStatus::kStopped);
     }
     return command.run(rest);
   }

@@ -1,14 +1,10 @@
 #include <charconv>
-#include <optional>
 
 #include "app/commands.h"
+#include "app/plot_picture.h"
 #include "app/sample_request.h"
-#include "dialogue/curves_to_plot.h"
-#include "app/make_presenter.h"
-#include "devices/devices.h"
 #include "platform/png.h"
 #include "plotter/cursor.h"
-#include "plotter/plot.h"
 
 namespace traccia {
 
@@ -32,17 +28,16 @@ int RunPlotCommand(const std::vector<std::string>& args) {
     return Fail(ExitStatus::kUsage, "--cursor must be a sample number from 0 to " + std::to_string(kSampleCount - 1));
   }
   if (parsed.error.empty() && parsed.options.count("-o") == 0) return Fail(ExitStatus::kUsage, "missing -o FILE.png");
+  if (parsed.error.empty() && parsed.options.at("-o").empty()) {
+    return Fail(ExitStatus::kUsage, "-o needs a file name, or - for standard output");
+  }
   CurveRequest request;
   std::string error;
   if (!SampleFromArguments(parsed, &request, &error)) return Fail(ExitStatus::kUsage, error);
-  PresenterRequest silent;
-  silent.kind = PresenterKind::kSilent;
-  std::unique_ptr<Presenter> presenter = MakePresenter(std::move(silent), &error);
-  Devices devices(*presenter);
-  DrawPlotOnSample(devices.graphics, CurvesToPlot(request), cursor);
-  const std::string& path = parsed.options.at("-o");
   // Like replay's unwritable folder: an output the command cannot make is the caller's to fix.
-  if (!WriteIndexedPng(path, GraphicsImage(devices.display))) return Fail(ExitStatus::kUsage, "cannot write " + path);
+  if (!WriteIndexedPng(parsed.options.at("-o"), DrawPlotPicture(request, cursor), &error)) {
+    return Fail(ExitStatus::kUsage, error);
+  }
   return StatusCode(ExitStatus::kStopped);
 }
 

@@ -1,126 +1,31 @@
-#include <png.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <csetjmp>
-#include <cstdio>
-#include <cstdlib>
-#include <string>
-#include <vector>
-
+// PNG files: the encoder's bytes through OutputFile, and files read back whole.
 #include "platform/png.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/output_file.h"
 
 namespace traccia {
 
-namespace {
-
-// libpng's own handlers print to standard error; the callers report failures themselves.
-void SilentError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
-void SilentWarning(png_structp, png_const_charp) {}
-
-// libpng reports errors by longjmp: the functions that call it hold only plain data, so that
-// nothing with a destructor is jumped over.
-
-bool WritePngStream(FILE* file, const IndexedImage& image, png_bytep* rows) {
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, SilentError, SilentWarning);
-  if (png == nullptr) return false;
-  png_infop info = png_create_info_struct(png);
-  if (info == nullptr || setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
+bool WriteIndexedPng(const std::string& path, const IndexedImage& image, std::string* error) {
+  std::string ignored;
+  if (error == nullptr) error = &ignored;
+  std::string bytes;
+  if (!EncodeIndexedPng(image, &bytes)) {
+    *error = "cannot write " + OutputName(path) + ": the picture has no pixels to encode";
     return false;
   }
-  png_init_io(png, file);
-  png_set_IHDR(png, info, png_uint_32(image.width), png_uint_32(image.height), 8, PNG_COLOR_TYPE_PALETTE,
-               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_color palette[16];
-  for (int i = 0; i < 16; ++i) {
-    palette[i].red = png_byte(kPalette[i] >> 16);
-    palette[i].green = png_byte(kPalette[i] >> 8);
-    palette[i].blue = png_byte(kPalette[i]);
-  }
-  png_set_PLTE(png, info, palette, 16);
-  png_write_info(png, info);
-  png_write_image(png, rows);
-  png_write_end(png, nullptr);
-  png_destroy_write_struct(&png, &info);
-  return true;
-}
-
-// Fills image from an 8-bit (after unpacking) palette PNG; false if the file is not one.
-bool ReadPngStream(FILE* file, IndexedImage* image, std::vector<png_bytep>* rows) {
-  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, SilentError, SilentWarning);
-  if (png == nullptr) return false;
-  png_infop info = png_create_info_struct(png);
-  if (info == nullptr || setjmp(png_jmpbuf(png))) {
-    png_destroy_read_struct(&png, &info, nullptr);
-    return false;
-  }
-  png_init_io(png, file);
-  png_read_info(png, info);
-  bool ok = png_get_color_type(png, info) == PNG_COLOR_TYPE_PALETTE &&
-            png_get_interlace_type(png, info) == PNG_INTERLACE_NONE;
-  png_colorp palette = nullptr;
-  int paletteSize = 0;
-  if (ok) ok = png_get_PLTE(png, info, &palette, &paletteSize) != 0 && paletteSize <= 16;
-  for (int i = 0; ok && i < paletteSize; ++i)
-    ok = (uint32_t(palette[i].red) << 16 | uint32_t(palette[i].green) << 8 | palette[i].blue) == kPalette[i];
-  png_uint_32 width = png_get_image_width(png, info), height = png_get_image_height(png, info);
-  ok = ok && width > 0 && height > 0 && width <= 8192 && height <= 8192;
-  if (!ok) {
-    png_destroy_read_struct(&png, &info, nullptr);
-    return false;
-  }
-  if (png_get_bit_depth(png, info) < 8) png_set_packing(png);
-  png_read_update_info(png, info);
-  image->width = int(width);
-  image->height = int(height);
-  image->pixels.assign(std::size_t(width) * height, 0);
-  rows->resize(height);
-  for (png_uint_32 y = 0; y < height; ++y) (*rows)[y] = image->pixels.data() + std::size_t(y) * width;
-  png_read_image(png, rows->data());
-  png_read_end(png, nullptr);
-  png_destroy_read_struct(&png, &info, nullptr);
-  return true;
-}
-
-}  // namespace
-
-bool WriteIndexedPng(const std::string& path, const IndexedImage& image) {
-  if (image.width <= 0 || image.height <= 0 ||
-      image.pixels.size() != std::size_t(image.width) * std::size_t(image.height))
-    return false;
-  std::vector<png_bytep> rows(image.height);
-  for (int y = 0; y < image.height; ++y)
-    rows[y] = const_cast<png_bytep>(image.pixels.data() + std::size_t(y) * image.width);
-
-  // Written beside the target and renamed over it, so that no half-written file is ever there.
-  std::string temporary = path + ".XXXXXX";
-  int fd = mkstemp(temporary.data());
-  if (fd < 0) return false;
-  fchmod(fd, 0644);  // an ordinary file, not mkstemp's private one
-  FILE* file = fdopen(fd, "wb");
-  if (file == nullptr) {
-    close(fd);
-    unlink(temporary.c_str());
-    return false;
-  }
-  bool ok = WritePngStream(file, image, rows.data());
-  ok = (std::fflush(file) == 0) && ok;
-  ok = (std::fclose(file) == 0) && ok;
-  ok = ok && std::rename(temporary.c_str(), path.c_str()) == 0;
-  if (!ok) unlink(temporary.c_str());
-  return ok;
+  return WriteOutputFile(path, bytes, error);
 }
 
 std::optional<IndexedImage> ReadIndexedPng(const std::string& path) {
-  FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) return std::nullopt;
-  IndexedImage image;
-  std::vector<png_bytep> rows;
-  bool ok = ReadPngStream(file, &image, &rows);
-  std::fclose(file);
-  if (!ok) return std::nullopt;
-  return image;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  if (in.bad()) return std::nullopt;
+  return DecodeIndexedPng(bytes.str());
 }
 
 }  // namespace traccia

@@ -1,0 +1,20 @@
+#include "app/plot_picture.h"
+
+#include "app/make_presenter.h"
+#include "devices/devices.h"
+#include "dialogue/curves_to_plot.h"
+#include "plotter/plot.h"
+
+namespace traccia {
+
+IndexedImage DrawPlotPicture(const CurveRequest& request, int cursor) {
+  PresenterRequest silent;
+  silent.kind = PresenterKind::kSilent;
+  std::string error;
+  std::unique_ptr<Presenter> presenter = MakePresenter(std::move(silent), &error);
+  Devices devices(*presenter);
+  DrawPlotOnSample(devices.graphics, CurvesToPlot(request), cursor);
+  return GraphicsImage(devices.display);
+}
+
+}  // namespace traccia

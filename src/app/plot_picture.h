@@ -1,0 +1,11 @@
+#pragma once
+
+#include "devices/indexed_image.h"
+#include "evaluator/sampler.h"
+
+namespace traccia {
+
+// The picture the interactive plot shows for request with the crosshair on sample cursor.
+IndexedImage DrawPlotPicture(const CurveRequest& request, int cursor);
+
+}  // namespace traccia
