@@ -215,7 +215,7 @@ TEST(PlotCommand, UsageErrorsWriteNoFile) {
   }
   const Outcome unwritable = Traccia({"plot", "w", "--from", "-1", "--to", "1", "-o", "/nonexistent/dir/x.png"});
   EXPECT_EQ(unwritable.status, 2);
-  EXPECT_EQ(unwritable.err, "traccia: cannot write /nonexistent/dir/x.png\n");
+  EXPECT_EQ(unwritable.err, "traccia: cannot write '/nonexistent/dir/x.png': No such file or directory\n");
 }
 
 }  // namespace

@@ -25,6 +25,7 @@ std::unique_ptr<Presenter> MakePresenter(PresenterRequest request, std::string* 
 #include "app/presenter_module.h"
 #include "app/split_presenter.h"
 #include "presenters/headless/headless_presenter.h"
+#include "presenters/headless/replay_folder.h"
 #include "presenters/headless/silent_presenter.h"
 
 namespace traccia {
@@ -66,10 +67,9 @@ std::unique_ptr<Presenter> MakePresenter(PresenterRequest request, std::string* 
     case PresenterKind::kSilent:
       return std::make_unique<SilentPresenter>();
     case PresenterKind::kHeadless: {
-      auto presenter = std::make_unique<HeadlessPresenter>(std::move(request.script), request.outDir);
-      if (presenter->Open()) return presenter;
-      *error = "cannot write in the folder '" + request.outDir + "'";
-      return nullptr;
+      auto folder = std::make_unique<ReplayFolder>();
+      if (!folder->Open(request.outDir, error)) return nullptr;
+      return std::make_unique<HeadlessPresenter>(std::move(request.script), std::move(folder));
     }
     case PresenterKind::kTerminal:
       if (!HasTerminal()) {

@@ -31,8 +31,8 @@ struct PresenterRequest {
   PresenterKind kind = PresenterKind::kAuto;
   PresenterOptions options;         // the interactive presenters
 #ifndef __EMSCRIPTEN__
-  std::vector<ScriptStep> script;   // headless
-  std::string outDir;               // headless: an existing folder
+  std::unique_ptr<KeyScriptReader> script;  // headless
+  std::string outDir;                       // headless: the output folder
 #endif
 };
 

@@ -1,29 +1,36 @@
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <optional>
-#include <sstream>
+#include <memory>
 
 #include "app/arguments.h"
 #include "app/commands.h"
 #include "app/make_presenter.h"
 #include "app/run_program.h"
+#include "platform/input_stream.h"
 #include "presenters/headless/key_script.h"
 
 namespace traccia {
 
 namespace {
 
-std::optional<std::string> ReadWholeFile(const std::string& path) {
-  // A folder opens as a stream here but reads as empty; a pipe or a device is read like a file.
-  std::error_code error;
-  if (std::filesystem::is_directory(path, error)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return text.str();
+// A script in a file is checked through first (it is read twice, in constant memory), so that
+// a malformed one runs nothing. A pipe or a device can be read only once, as the program takes
+// its keys: only its first step is checked before the run, and an error further on ends the run
+// where it is found. False, with the reason, when the script is refused now.
+bool CheckScript(KeyScriptReader& script, std::string* error) {
+  if (script.CanRewind()) {
+    while (script.Next()) {
+    }
+  } else {
+    script.Peek();
+  }
+  if (!script.Error().empty()) {
+    *error = script.ErrorMessage();
+    return false;
+  }
+  if (script.CanRewind() && !script.Rewind()) {
+    *error = "cannot read the script again from its start";
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -37,23 +44,20 @@ int RunReplayCommand(const std::vector<std::string>& args) {
   }
   const std::string& scriptPath = parsed.positionals[0];
   const std::string& outDir = parsed.options["--out"];
+  if (outDir.empty()) return Fail(ExitStatus::kUsage, "--out needs a folder name");
 
-  std::optional<std::string> text = ReadWholeFile(scriptPath);
-  if (!text) return Fail(ExitStatus::kUsage, "cannot read the script '" + scriptPath + "'");
-  KeyScript script = ParseKeyScript(*text);
-  if (!script.error.empty()) {
-    return Fail(ExitStatus::kUsage, scriptPath + ":" + std::to_string(script.errorLine) + ":" +
-                                        std::to_string(script.errorColumn) + ": " + script.error);
+  auto input = std::make_unique<InputStream>();
+  std::string error;
+  if (!input->Open(scriptPath, &error)) {
+    return Fail(ExitStatus::kUsage, "cannot read the script '" + scriptPath + "': " + error);
   }
+  auto script = std::make_unique<KeyScriptReader>(std::move(input), scriptPath);
+  if (!CheckScript(*script, &error)) return Fail(ExitStatus::kUsage, error);
 
-  std::error_code created;
-  std::filesystem::create_directories(outDir, created);
-  if (created) return Fail(ExitStatus::kUsage, "cannot write in the folder '" + outDir + "'");
   PresenterRequest request;
   request.kind = PresenterKind::kHeadless;
-  request.script = std::move(script.steps);
+  request.script = std::move(script);
   request.outDir = outDir;
-  std::string error;
   std::unique_ptr<Presenter> presenter = MakePresenter(std::move(request), &error);
   if (presenter == nullptr) return Fail(ExitStatus::kUsage, error);
   return RunProgram(*presenter);

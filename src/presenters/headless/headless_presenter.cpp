@@ -10,42 +10,40 @@ namespace {
 constexpr int kLongPauseMs = 1000;
 }  // namespace
 
-HeadlessPresenter::HeadlessPresenter(std::vector<ScriptStep> steps, std::string outDir)
-    : steps_(std::move(steps)), outDir_(std::move(outDir)) {}
-
-bool HeadlessPresenter::Open() {
-  log_.open(outDir_ + "/events.log", std::ios::out | std::ios::trunc);
-  return log_.is_open();
-}
+HeadlessPresenter::HeadlessPresenter(std::unique_ptr<KeyScriptReader> script, std::unique_ptr<ReplayFiles> files)
+    : script_(std::move(script)), files_(std::move(files)) {}
 
 void HeadlessPresenter::Snapshot(const std::string& name, const Display& display) {
-  if (!WriteSnapshot(outDir_, name, display) && writeFailure_.empty()) {
-    writeFailure_ = outDir_ + "/" + name;
-  }
+  std::string error;
+  if (!WriteSnapshot(*files_, name, display, &error) && writeFailure_.empty()) writeFailure_ = error;
 }
 
 void HeadlessPresenter::Log(const std::string& event) {
-  log_ << nowMs_ << ' ' << event << '\n';
-  log_.flush();
-  if (!log_ && writeFailure_.empty()) writeFailure_ = outDir_ + "/events.log";
+  std::string error;
+  if (!files_->Log(std::to_string(nowMs_) + ' ' + event + '\n', &error) && writeFailure_.empty()) {
+    writeFailure_ = error;
+  }
 }
 
 void HeadlessPresenter::TakePendingSnapshots(const Display& display) {
-  for (; next_ < steps_.size() && steps_[next_].snap; ++next_) Snapshot(steps_[next_].snapName, display);
+  for (const ScriptStep* step; (step = script_->Peek()) != nullptr && step->snap;) {
+    Snapshot(step->snapName, display);
+    script_->Next();
+  }
 }
 
 std::optional<Key> HeadlessPresenter::WaitKey(const Display& display) {
   if (inputEnded_) return std::nullopt;
   TakePendingSnapshots(display);
-  if (next_ < steps_.size()) return steps_[next_++].key;
+  if (std::optional<ScriptStep> step = script_->Next()) return step->key;
   inputEnded_ = true;
-  Snapshot("end", display);
+  Snapshot(std::string(kEndSnapshot), display);
   return std::nullopt;
 }
 
 void HeadlessPresenter::Sleep(int ms, const Display& display) {
   Log("pause " + std::to_string(ms));
-  if (ms >= kLongPauseMs) Snapshot("pause-" + std::to_string(++longPauses_), display);
+  if (ms >= kLongPauseMs) Snapshot(std::string(kPauseSnapshotLead) + std::to_string(++longPauses_), display);
   if (ms > 0) nowMs_ += ms;
 }
 
@@ -56,11 +54,19 @@ void HeadlessPresenter::StopTone() { Log("tone off"); }
 bool HeadlessPresenter::Finish(const Display& display, std::string* error) {
   if (!inputEnded_) {
     TakePendingSnapshots(display);
-    Snapshot("end", display);
+    Snapshot(std::string(kEndSnapshot), display);
   }
-  if (writeFailure_.empty()) return true;
-  *error = "cannot write '" + writeFailure_ + "'";
-  return false;
+  std::string closeError;
+  if (!files_->Close(&closeError) && writeFailure_.empty()) writeFailure_ = closeError;
+  if (!writeFailure_.empty()) {
+    *error = writeFailure_;
+    return false;
+  }
+  if (!script_->Error().empty()) {
+    *error = script_->ErrorMessage();
+    return false;
+  }
+  return true;
 }
 
 }  // namespace traccia

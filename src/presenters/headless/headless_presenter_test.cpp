@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "devices/text_console.h"
+#include "presenters/headless/replay_folder.h"
 
 namespace traccia {
 namespace {
@@ -21,10 +22,12 @@ class HeadlessTest : public testing::Test {
                                           testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir);
     fs::create_directories(dir);
-    KeyScript parsed = ParseKeyScript(script);
-    ASSERT_EQ(parsed.error, "");
-    presenter.emplace(parsed.steps, dir.string());
-    ASSERT_TRUE(presenter->Open());
+    auto input = std::make_unique<InputStream>();
+    input->OpenText(std::string(script));
+    auto folder = std::make_unique<ReplayFolder>();
+    std::string error;
+    ASSERT_TRUE(folder->Open(dir.string(), &error)) << error;
+    presenter.emplace(std::make_unique<KeyScriptReader>(std::move(input)), std::move(folder));
     console.emplace(display, *presenter);
   }
   std::string Read(const std::string& name) const {
@@ -94,6 +97,9 @@ TEST_F(HeadlessTest, VirtualClockEventsAndLongPauses) {
   console->Pause(999);
   console->Pause(1000);
   EXPECT_EQ(presenter->NowMs(), 7399);
+  EXPECT_FALSE(Has("events.log"));  // it appears whole, when the run ends
+  std::string error;
+  EXPECT_TRUE(presenter->Finish(display, &error)) << error;
   EXPECT_EQ(Read("events.log"), "0 tone 220\n0 pause 400\n400 tone off\n400 pause 5000\n5400 pause 999\n6399 pause 1000\n");
   EXPECT_EQ(TopRow("pause-1"), "err");
   EXPECT_TRUE(Has("pause-1.png"));

@@ -1,7 +1,6 @@
 #include "presenters/headless/key_script.h"
 
 #include <array>
-#include <optional>
 #include <utility>
 
 #include "devices/cp437.h"
@@ -14,6 +13,7 @@ struct NamedKey {
   std::string_view name;
   Key key;
 };
+
 constexpr std::array<NamedKey, 18> kNamedKeys = {{
     {"Esc", Key::Character(keys::kEsc)},
     {"Enter", Key::Character(keys::kEnter)},
@@ -35,77 +35,152 @@ constexpr std::array<NamedKey, 18> kNamedKeys = {{
     {"F10", Key::Extended(keys::kScanF1 + 9)},
 }};
 
+constexpr std::string_view kSnap = "snap ";
+
 bool SnapNameCharacter(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
 }
 
-bool ValidSnapName(std::string_view name) {
-  if (name.empty()) return false;
-  for (char c : name) {
-    if (!SnapNameCharacter(c)) return false;
+bool IsPauseSnapshot(std::string_view name) {
+  if (name.substr(0, kPauseSnapshotLead.size()) != kPauseSnapshotLead || name.size() == kPauseSnapshotLead.size()) {
+    return false;
+  }
+  for (char c : name.substr(kPauseSnapshotLead.size())) {
+    if (c < '0' || c > '9') return false;
   }
   return true;
 }
 
-// The step named by the text between '<' and '>', or an error message.
-std::pair<std::optional<ScriptStep>, std::string> NamedStep(std::string_view name) {
-  for (const NamedKey& named : kNamedKeys) {
-    if (name == named.name) return {ScriptStep{false, named.key, ""}, ""};
+// Why the snapshot name of the step <text> cannot be one, or "" when it can.
+std::string SnapNameProblem(std::string_view text, std::string_view name) {
+  // Appended piece by piece: GCC 12 warns wrongly (-Wrestrict) on "literal" + std::string&&.
+  std::string step = "<";
+  step.append(text).append(">");
+  if (name.size() > kLongestSnapshotName) {
+    std::string problem = "the snapshot name in <snap ";
+    return problem.append(name.substr(0, 20)).append("...> is longer than ")
+        .append(std::to_string(kLongestSnapshotName)).append(" characters");
   }
-  constexpr std::string_view kSnap = "snap ";
-  if (name == "snap" || name.substr(0, kSnap.size()) == kSnap) {
-    std::string_view snapName = name.substr(std::min(name.size(), kSnap.size()));
-    if (!ValidSnapName(snapName)) {
-      return {std::nullopt, "bad snapshot name in <" + std::string(name) +
-                                ">: use letters, digits, '-' and '_'"};
-    }
-    return {ScriptStep{true, {}, std::string(snapName)}, ""};
+  for (char c : name) {
+    if (!SnapNameCharacter(c)) return "bad snapshot name in " + step + ": use letters, digits, '-' and '_'";
   }
-  return {std::nullopt, "unknown key <" + std::string(name) + ">"};
+  if (name.empty()) return "bad snapshot name in " + step + ": use letters, digits, '-' and '_'";
+  if (name == kEndSnapshot) return step + " is the snapshot taken at the end; choose another name";
+  if (IsPauseSnapshot(name)) return step + " is a name of the snapshots taken at pauses; choose another name";
+  return "";
 }
 
 }  // namespace
 
+std::optional<ScriptStep> KeyScriptReader::Fail(std::string message) {
+  if (error_.empty()) {
+    error_ = std::move(message);
+    errorLine_ = line_;
+    errorColumn_ = column_;
+  }
+  return std::nullopt;
+}
+
+// After '<': "<" itself, or a name up to '>' on the same line.
+std::optional<ScriptStep> KeyScriptReader::ReadNamedStep() {
+  if (input_->Peek() == '<') {
+    input_->Next();
+    column_ += 2;
+    return ScriptStep{false, Key::Character('<'), ""};
+  }
+  // The longest name worth reading: a snapshot name just too long to be one.
+  constexpr std::size_t kLongest = kSnap.size() + kLongestSnapshotName + 1;
+  std::string name;
+  for (int byte; (byte = input_->Next()) != '>';) {
+    if (byte < 0 && !input_->Failure().empty()) return Fail("cannot read: " + input_->Failure());
+    if (byte < 0 || byte == '\n') return Fail("'<' without a closing '>'");
+    name += static_cast<char>(byte);
+    if (name.size() > kLongest) break;
+  }
+  std::optional<ScriptStep> step;
+  for (const NamedKey& named : kNamedKeys) {
+    if (name == named.name) step = ScriptStep{false, named.key, ""};
+  }
+  if (name == "snap" || name.rfind(kSnap, 0) == 0) {
+    const std::string snapName = name.substr(std::min(name.size(), kSnap.size()));
+    if (std::string problem = SnapNameProblem(name, snapName); !problem.empty()) return Fail(std::move(problem));
+    step = ScriptStep{true, {}, snapName};
+  }
+  if (!step && name.size() > kLongest) return Fail("unknown key <" + name.substr(0, 20) + "...>");
+  if (!step) return Fail("unknown key <" + name + ">");
+  // Named steps are ASCII, so bytes and characters agree.
+  column_ += static_cast<int>(name.size() + 2);
+  return step;
+}
+
+// One UTF-8 character whose first byte is lead.
+std::optional<ScriptStep> KeyScriptReader::ReadCharacter(int lead) {
+  if (lead == 0) return Fail("not text: a NUL byte");
+  const std::size_t length = (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : (lead & 0xF8) == 0xF0 ? 4 : 1;
+  std::string bytes(1, static_cast<char>(lead));
+  while (bytes.size() < length && input_->Peek() >= 0 && (input_->Peek() & 0xC0) == 0x80) {
+    bytes += static_cast<char>(input_->Next());
+  }
+  std::size_t position = 0;
+  const std::optional<char32_t> u = NextUtf8Character(bytes, position);
+  if (!u || position != bytes.size()) return Fail("not valid UTF-8");
+  const std::optional<uint8_t> c = UnicodeToCp437(*u);
+  ++column_;
+  return ScriptStep{false, c ? Key::Character(*c) : Key::WithoutCharacter(), ""};
+}
+
+std::optional<ScriptStep> KeyScriptReader::Next() {
+  if (!peeked_) return Read();
+  std::optional<ScriptStep> step = std::move(peeked_);
+  peeked_.reset();
+  return step;
+}
+
+const ScriptStep* KeyScriptReader::Peek() {
+  if (!peeked_) peeked_ = Read();
+  return peeked_ ? &*peeked_ : nullptr;
+}
+
+std::string KeyScriptReader::ErrorMessage() const {
+  return name_ + ":" + std::to_string(errorLine_) + ":" + std::to_string(errorColumn_) + ": " + error_;
+}
+
+std::optional<ScriptStep> KeyScriptReader::Read() {
+  if (!error_.empty()) return std::nullopt;
+  const int byte = input_->Next();
+  if (byte < 0) {
+    if (!input_->Failure().empty()) return Fail("cannot read: " + input_->Failure());
+    return std::nullopt;
+  }
+  if (byte == '\n' || (byte == '\r' && input_->Peek() == '\n')) {
+    if (byte == '\r') input_->Next();
+    ++line_, column_ = 1;
+    return ScriptStep{false, Key::Character(keys::kEnter), ""};
+  }
+  if (byte == '<') return ReadNamedStep();
+  return ReadCharacter(byte);
+}
+
+bool KeyScriptReader::Rewind() {
+  if (!input_->Rewind()) return false;
+  peeked_.reset();
+  line_ = column_ = 1;
+  error_.clear();
+  errorLine_ = errorColumn_ = 0;
+  return true;
+}
+
 KeyScript ParseKeyScript(std::string_view text) {
+  auto input = std::make_unique<InputStream>();
+  input->OpenText(std::string(text));
+  KeyScriptReader reader(std::move(input));
   KeyScript script;
-  int line = 1, column = 1;
-  const auto fail = [&](std::string message) {
+  while (std::optional<ScriptStep> step = reader.Next()) script.steps.push_back(std::move(*step));
+  if (!reader.Error().empty()) {
     script.steps.clear();
-    script.error = std::move(message);
-    script.errorLine = line;
-    script.errorColumn = column;
-    return script;
-  };
-  const auto type = [&](Key key) { script.steps.push_back({false, key, ""}); };
-  std::size_t pos = 0;
-  while (pos < text.size()) {
-    if (text[pos] == '\n' || text.substr(pos, 2) == "\r\n") {
-      type(Key::Character(keys::kEnter));
-      pos += text[pos] == '\n' ? 1 : 2;
-      ++line, column = 1;
-      continue;
-    }
-    if (text.substr(pos, 2) == "<<") {
-      type(Key::Character('<'));
-      pos += 2, column += 2;
-      continue;
-    }
-    if (text[pos] == '<') {
-      std::size_t close = text.find_first_of(">\n", pos);
-      if (close == std::string_view::npos || text[close] != '>') return fail("'<' without a closing '>'");
-      auto [step, message] = NamedStep(text.substr(pos + 1, close - pos - 1));
-      if (!step) return fail(message);
-      script.steps.push_back(*step);
-      // Named steps are ASCII, so bytes and characters agree.
-      column += static_cast<int>(close + 1 - pos);
-      pos = close + 1;
-      continue;
-    }
-    std::optional<char32_t> u = NextUtf8Character(text, pos);
-    if (!u) return fail("not valid UTF-8");
-    std::optional<uint8_t> c = UnicodeToCp437(*u);
-    type(c ? Key::Character(*c) : Key::WithoutCharacter());
-    ++column;
+    script.error = reader.Error();
+    script.errorLine = reader.ErrorLine();
+    script.errorColumn = reader.ErrorColumn();
   }
   return script;
 }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "devices/key.h"
+#include "platform/input_stream.h"
 
 namespace traccia {
 
@@ -15,17 +18,62 @@ struct ScriptStep {
   std::string snapName;
 };
 
-struct KeyScript {
-  std::vector<ScriptStep> steps;
-  std::string error;  // empty when the script is well formed
-  int errorLine = 0;  // 1-based; the column counts characters
-  int errorColumn = 0;
-};
+// The snapshots the replay takes by itself; a script may not ask for these names.
+inline constexpr std::string_view kEndSnapshot = "end";
+inline constexpr std::string_view kPauseSnapshotLead = "pause-";  // then 1, 2, ...
+// NAME.attr must fit a file name of 255 bytes.
+inline constexpr std::size_t kLongestSnapshotName = 250;
 
+// A replay script, read step by step as the program takes its keys, so that a script of any
+// length (an endless pipe too) is read in constant memory.
+//
 // UTF-8 text: every character is typed as its code page 437 key (one without a code page 437
 // form as a key without a character), a line end (LF or CRLF) is Enter, "<<" is "<", and
 // <Esc> <Enter> <Left> <Right> <Up> <Down> <Backspace> <Tab> <F1>..<F10> <snap NAME> are
-// named steps, NAME made of letters, digits, '-' and '_'.
+// named steps, NAME made of letters, digits, '-' and '_', at most 250 of them, and neither
+// "end" nor "pause-" and digits. A NUL byte means the input is not text.
+class KeyScriptReader {
+ public:
+  // name is how messages call the script.
+  explicit KeyScriptReader(std::unique_ptr<InputStream> input, std::string name = "script")
+      : input_(std::move(input)), name_(std::move(name)) {}
+
+  // The next step; nullopt at the end of the script or at an error, which then stays.
+  std::optional<ScriptStep> Next();
+  // The next step without taking it; nullptr at the end or at an error.
+  const ScriptStep* Peek();
+  const std::string& Error() const { return error_; }  // "" while the script is well formed
+  int ErrorLine() const { return errorLine_; }         // 1-based; the column counts characters
+  int ErrorColumn() const { return errorColumn_; }
+  // "NAME:LINE:COLUMN: error".
+  std::string ErrorMessage() const;
+  // Back to the start of a regular file, to read it again after checking it through.
+  bool Rewind();
+  bool CanRewind() const { return input_->IsRegularFile(); }
+
+ private:
+  std::optional<ScriptStep> Read();
+  std::optional<ScriptStep> Fail(std::string message);
+  std::optional<ScriptStep> ReadNamedStep();
+  std::optional<ScriptStep> ReadCharacter(int lead);
+
+  std::unique_ptr<InputStream> input_;
+  std::string name_;
+  std::optional<ScriptStep> peeked_;
+  int line_ = 1;
+  int column_ = 1;
+  std::string error_;
+  int errorLine_ = 0;
+  int errorColumn_ = 0;
+};
+
+// A whole script held in memory (tests, fuzzers): every step, or none and the first error.
+struct KeyScript {
+  std::vector<ScriptStep> steps;
+  std::string error;
+  int errorLine = 0;
+  int errorColumn = 0;
+};
 KeyScript ParseKeyScript(std::string_view text);
 
 }  // namespace traccia

@@ -1,20 +1,9 @@
 #include "presenters/headless/snapshot.h"
 
-#include <cstdio>
-
 #include "devices/cp437.h"
 #include "platform/png.h"
 
 namespace traccia {
-
-namespace {
-bool WriteTextFile(const std::string& path, const std::string& text) {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file) return false;
-  bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-  return std::fclose(file) == 0 && written;
-}
-}  // namespace
 
 std::string TextSnapshot(const Display& display) {
   std::string text;
@@ -42,12 +31,16 @@ std::string AttributeSnapshot(const Display& display) {
   return text;
 }
 
-bool WriteSnapshot(const std::string& dir, const std::string& name, const Display& display) {
-  const std::string base = dir + "/" + name;
-  if (display.graphicsMode) return WriteIndexedPng(base + ".png", GraphicsImage(display));
-  bool written = WriteIndexedPng(base + ".png", RenderTextScreen(display));
-  written = WriteTextFile(base + ".txt", TextSnapshot(display)) && written;
-  return WriteTextFile(base + ".attr", AttributeSnapshot(display)) && written;
+bool WriteSnapshot(ReplayFiles& files, const std::string& name, const Display& display, std::string* error) {
+  std::string png;
+  if (!EncodeIndexedPng(display.graphicsMode ? GraphicsImage(display) : RenderTextScreen(display), &png)) {
+    *error = "cannot encode the picture of '" + name + "'";
+    return false;
+  }
+  if (!files.Write(name + ".png", png, error)) return false;
+  if (display.graphicsMode) return true;
+  return files.Write(name + ".txt", TextSnapshot(display), error) &&
+         files.Write(name + ".attr", AttributeSnapshot(display), error);
 }
 
 }  // namespace traccia

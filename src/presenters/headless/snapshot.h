@@ -3,6 +3,7 @@
 #include <string>
 
 #include "devices/display.h"
+#include "presenters/headless/replay_files.h"
 
 namespace traccia {
 
@@ -12,9 +13,9 @@ std::string TextSnapshot(const Display& display);
 // first ("1F" white on blue).
 std::string AttributeSnapshot(const Display& display);
 
-// Writes the screen as the user sees it: DIR/NAME.png (the graphics frame, or the text screen
-// drawn with the text-mode font) and, in text mode, DIR/NAME.txt and DIR/NAME.attr.
-// False when a file cannot be written.
-bool WriteSnapshot(const std::string& dir, const std::string& name, const Display& display);
+// Writes the screen as the user sees it: NAME.png (the graphics frame, or the text screen drawn
+// with the text-mode font) and, in text mode, NAME.txt and NAME.attr. False, with the reason of
+// the first file that could not be written.
+bool WriteSnapshot(ReplayFiles& files, const std::string& name, const Display& display, std::string* error);
 
 }  // namespace traccia

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "platform/png.h"
+#include "presenters/headless/replay_folder.h"
 
 namespace traccia {
 namespace {
@@ -43,9 +44,12 @@ TEST(Snapshot, FilesOfTheTextAndTheGraphicsMode) {
   const std::filesystem::path dir = std::filesystem::path(testing::TempDir()) / ("traccia_snapshot_test_" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
+  ReplayFolder folder;
+  std::string error;
+  ASSERT_TRUE(folder.Open(dir.string(), &error)) << error;
   Display display;
   display.Cell(3, 2) = {'A', 0x1E};
-  ASSERT_TRUE(WriteSnapshot(dir.string(), "text", display));
+  ASSERT_TRUE(WriteSnapshot(folder, "text", display, &error)) << error;
   std::ifstream txt(dir / "text.txt");
   std::stringstream content;
   content << txt.rdbuf();
@@ -59,7 +63,7 @@ TEST(Snapshot, FilesOfTheTextAndTheGraphicsMode) {
 
   display.graphicsMode = true;
   display.pixels[10 * kGraphicsWidth + 20] = 12;
-  ASSERT_TRUE(WriteSnapshot(dir.string(), "graphics", display));
+  ASSERT_TRUE(WriteSnapshot(folder, "graphics", display, &error)) << error;
   EXPECT_FALSE(std::filesystem::exists(dir / "graphics.txt"));
   EXPECT_FALSE(std::filesystem::exists(dir / "graphics.attr"));
   std::optional<IndexedImage> frame = ReadIndexedPng((dir / "graphics.png").string());
@@ -68,7 +72,9 @@ TEST(Snapshot, FilesOfTheTextAndTheGraphicsMode) {
   EXPECT_EQ(frame->height, 480);
   EXPECT_EQ(frame->pixels, display.pixels);
 
-  EXPECT_FALSE(WriteSnapshot((dir / "missing").string(), "x", display));
+  std::filesystem::remove_all(dir);
+  EXPECT_FALSE(WriteSnapshot(folder, "x", display, &error));
+  EXPECT_EQ(error, "cannot write '" + (dir / "x.png").string() + "': No such file or directory");
   if (!HasFailure()) std::filesystem::remove_all(dir);
 }
 

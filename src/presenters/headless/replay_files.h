@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace traccia {
+
+// Where a replay's files go: the output folder (replay_folder.h), or nowhere when fuzzing.
+class ReplayFiles {
+ public:
+  virtual ~ReplayFiles() = default;
+  // Writes the file name (a snapshot's .png, .txt or .attr) whole; false, with the reason.
+  virtual bool Write(const std::string& name, std::string_view bytes, std::string* error) = 0;
+  // Adds one line (its '\n' included) to events.log.
+  virtual bool Log(std::string_view line, std::string* error) = 0;
+  // events.log is complete; false, with the reason, when it cannot be kept.
+  virtual bool Close(std::string* error) = 0;
+};
+
+}  // namespace traccia
