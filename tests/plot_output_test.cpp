@@ -1,0 +1,198 @@
+// `traccia plot -o` run as the real program writes its file as a Unix tool should: a regular
+// file replaced whole, links followed, modes kept, devices and FIFOs written directly, "-" as
+// standard output, and every failure named with its cause.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/png.h"
+#include "support/shell_testing.h"
+
+namespace traccia {
+namespace {
+
+using namespace shell;
+
+const std::string kPlot = " plot 'sin(w)' --from -3 --to 3";
+
+class PlotOutput : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = TestFolder();
+    ASSERT_EQ(RunShell(dir, Traccia() + kPlot + " -o " + Quoted((dir / "reference.png").string())).status, 0);
+    reference = ReadFile(dir / "reference.png");
+    ASSERT_TRUE(DecodeIndexedPng(reference).has_value());
+    fs::remove(dir / "reference.png");
+  }
+  void TearDown() override {
+    if (!HasFailure()) fs::remove_all(dir);
+  }
+  ShellRun Plot(const std::string& output, const std::string& before = "") {
+    return RunShell(dir, before + Traccia() + kPlot + " -o " + Quoted(output));
+  }
+  // No temporary is left in the folder.
+  void ExpectOnly(const std::vector<std::string>& names) {
+    std::vector<std::string> found;
+    for (const fs::directory_entry& entry : fs::directory_iterator(dir)) found.push_back(entry.path().filename());
+    std::sort(found.begin(), found.end());
+    EXPECT_EQ(found, names);
+  }
+  static mode_t Mode(const fs::path& path) {
+    struct stat status {};
+    EXPECT_EQ(lstat(path.c_str(), &status), 0) << path;
+    return status.st_mode;
+  }
+  fs::path dir;
+  std::string reference;  // the bytes of the plot
+};
+
+TEST_F(PlotOutput, DevicesAreWrittenNotReplaced) {
+  if (geteuid() != 0) GTEST_SKIP() << "making device nodes (mknod) needs root; this test runs as another user";
+  ASSERT_EQ(mknod((dir / "full").c_str(), S_IFCHR | 0666, makedev(1, 7)), 0);
+  ASSERT_EQ(mknod((dir / "null").c_str(), S_IFCHR | 0666, makedev(1, 3)), 0);
+  const ShellRun full = Plot("full");
+  EXPECT_EQ(full.status, 2);
+  EXPECT_EQ(full.err, "traccia: cannot write 'full': No space left on device\n");
+  const ShellRun null = Plot("null");
+  EXPECT_EQ(null.status, 0) << null.err;
+  EXPECT_TRUE(S_ISCHR(Mode(dir / "full")));
+  EXPECT_TRUE(S_ISCHR(Mode(dir / "null")));
+  ExpectOnly({"full", "null"});
+}
+
+TEST_F(PlotOutput, FifoAndStandardOutputAreWrittenDirectly) {
+  ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0644), 0);
+  const ShellRun fifo = Plot("fifo", "cat fifo > from_fifo & ");
+  EXPECT_EQ(fifo.status, 0) << fifo.err;
+  RunShell(dir, "wait");
+  EXPECT_TRUE(S_ISFIFO(Mode(dir / "fifo")));
+  EXPECT_TRUE(ReadFile(dir / "from_fifo") == reference);
+  for (const char* name : {"-", "/dev/stdout"}) {
+    SCOPED_TRACE(name);
+    const ShellRun toFile = RunShell(dir, Traccia() + kPlot + " -o " + name + " > redirected");
+    EXPECT_EQ(toFile.status, 0) << toFile.err;
+    EXPECT_TRUE(ReadFile(dir / "redirected") == reference);
+    const ShellRun toPipe = RunShell(dir, Traccia() + kPlot + " -o " + name + " | cat > piped");
+    EXPECT_EQ(toPipe.status, 0) << toPipe.err;
+    EXPECT_TRUE(ReadFile(dir / "piped") == reference);
+  }
+  // An append stays an append: the descriptor is written as the shell set it up.
+  WriteFile(dir / "log", "before\n");
+  EXPECT_EQ(RunShell(dir, Traccia() + kPlot + " -o - >> log").status, 0);
+  EXPECT_TRUE(ReadFile(dir / "log") == "before\n" + reference);
+}
+
+TEST_F(PlotOutput, LinksAreFollowedAndStay) {
+  fs::create_directories(dir / "sub");
+  WriteFile(dir / "target.png", "old");
+  fs::create_symlink("target.png", dir / "link.png");
+  fs::create_symlink("../link.png", dir / "sub" / "chain.png");  // a link to a link, from another folder
+  fs::create_symlink("new.png", dir / "dangling.png");
+  const struct {
+    const char* link;
+    const char* target;
+  } cases[] = {
+      {"link.png", "target.png"},
+      {"sub/chain.png", "target.png"},
+      {"dangling.png", "new.png"},  // the dangling link's target is made
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.link);
+    WriteFile(dir / "target.png", "old");
+    const ShellRun run = Plot(c.link);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(fs::is_symlink(dir / c.link));
+    EXPECT_TRUE(ReadFile(dir / c.target) == reference);
+  }
+  EXPECT_EQ(fs::read_symlink(dir / "sub" / "chain.png"), "../link.png");
+}
+
+// Every name of a file with hard links sees the new picture: it is written in place.
+TEST_F(PlotOutput, HardLinksKeepSharingTheFile) {
+  WriteFile(dir / "a.png", std::string(100000, 'x'));  // longer than the picture: cut to it
+  fs::create_hard_link(dir / "a.png", dir / "b.png");
+  const ShellRun run = Plot("a.png");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(fs::hard_link_count(dir / "a.png"), 2u);
+  EXPECT_TRUE(ReadFile(dir / "b.png") == reference);
+}
+
+TEST_F(PlotOutput, AnExistingFileKeepsItsModeANewOneFollowsTheUmask) {
+  const struct {
+    const char* umask;
+    int existing;  // -1: a new file
+    mode_t mode;
+  } cases[] = {
+      {"022", -1, 0644}, {"077", -1, 0600}, {"002", -1, 0664}, {"022", 0600, 0600},
+      {"077", 0664, 0664}, {"022", 0751, 0751},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("umask ") + c.umask + ", existing mode " + std::to_string(c.existing));
+    fs::remove(dir / "out.png");
+    if (c.existing >= 0) {
+      WriteFile(dir / "out.png", "old");
+      ASSERT_EQ(chmod((dir / "out.png").c_str(), static_cast<mode_t>(c.existing)), 0);
+    }
+    const ShellRun run = Plot("out.png", std::string("umask ") + c.umask + "; ");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(Mode(dir / "out.png") & 07777, c.mode);
+    EXPECT_TRUE(ReadFile(dir / "out.png") == reference);
+  }
+  ExpectOnly({"out.png"});
+}
+
+TEST_F(PlotOutput, EveryNameThatFitsIsWritten) {
+  const std::string longest(255, 'n');
+  const ShellRun fits = Plot("sub/" + longest, "mkdir sub; ");
+  EXPECT_EQ(fits.status, 0) << fits.err;
+  EXPECT_TRUE(ReadFile(dir / "sub" / longest) == reference);
+  WriteFile(dir / "sub" / longest, "old");  // replaced, too
+  EXPECT_EQ(Plot("sub/" + longest).status, 0);
+  EXPECT_TRUE(ReadFile(dir / "sub" / longest) == reference);
+  const ShellRun tooLong = Plot(longest + "n");
+  EXPECT_EQ(tooLong.status, 2);
+  EXPECT_EQ(tooLong.err, "traccia: cannot write '" + longest + "n': File name too long\n");
+  ExpectOnly({"sub"});
+}
+
+TEST_F(PlotOutput, FailuresNameThePathAndTheCause) {
+  WriteFile(dir / "file", "mine");
+  fs::create_directories(dir / "folder");
+  const struct {
+    std::string args;
+    std::string error;
+  } cases[] = {
+      {"-o ''", "traccia: -o needs a file name, or - for standard output\n"},
+      {"-o missing/x.png", "traccia: cannot write 'missing/x.png': No such file or directory\n"},
+      {"-o file/x.png", "traccia: cannot write 'file/x.png': Not a directory\n"},
+      {"-o folder", "traccia: cannot write 'folder': Is a directory\n"},
+      {"-o folder/", "traccia: cannot write 'folder/': Is a directory\n"},
+      {"-o a.png -o b.png", "traccia: option -o given twice\n"},
+  };
+  for (const auto& c : cases) {
+    const ShellRun run = RunShell(dir, Traccia() + kPlot + " " + c.args);
+    EXPECT_EQ(run.status, 2) << c.args;
+    EXPECT_EQ(run.err, c.error);
+  }
+  EXPECT_EQ(ReadFile(dir / "file"), "mine");
+  EXPECT_TRUE(fs::is_empty(dir / "folder"));
+  ExpectOnly({"file", "folder"});
+}
+
+TEST_F(PlotOutput, AFolderThatCannotBeWrittenIsNamed) {
+  if (geteuid() == 0) GTEST_SKIP() << "root writes in a read-only folder all the same; this case needs another user";
+  fs::create_directories(dir / "locked");
+  fs::permissions(dir / "locked", fs::perms::owner_read | fs::perms::owner_exec);
+  const ShellRun run = Plot("locked/x.png");
+  fs::permissions(dir / "locked", fs::perms::owner_all);
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err, "traccia: cannot write 'locked/x.png': Permission denied\n");
+}
+
+}  // namespace
+}  // namespace traccia
