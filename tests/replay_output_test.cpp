@@ -1,0 +1,222 @@
+// What `traccia replay` leaves in its folder, run as the real program: one run's files, each
+// whole, whatever stops the run (a full disk, a bad script, a signal), and a script of any
+// length read in constant memory.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/png.h"
+#include "support/shell_testing.h"
+
+namespace traccia {
+namespace {
+
+using namespace shell;
+
+class ReplayOutput : public ::testing::Test {
+ protected:
+  void SetUp() override { dir = TestFolder(); }
+  void TearDown() override {
+    if (!HasFailure()) fs::remove_all(dir);
+  }
+  ShellRun Replay(const std::string& keys, const std::string& before = "") {
+    WriteFile(dir / "keys", keys);
+    return RunShell(dir, before + Traccia() + " replay keys --out out");
+  }
+  std::vector<std::string> Files() const {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(dir / "out")) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  // Every file in the folder is whole and listed, and no temporary is left.
+  void ExpectWholeFiles() const {
+    const std::string list = ReadFile(dir / "out" / "files.list");
+    for (const std::string& name : Files()) {
+      SCOPED_TRACE(name);
+      const fs::path path = dir / "out" / name;
+      const std::string content = ReadFile(path);
+      if (name != "files.list") {
+        EXPECT_NE(list.find(name + "\n"), std::string::npos) << "not listed";
+      }
+      if (path.extension() == ".png") {
+        EXPECT_TRUE(ReadIndexedPng(path).has_value());
+      } else if (path.extension() == ".attr") {
+        EXPECT_EQ(content.size(), 25u * 161u);
+      } else if (path.extension() == ".txt") {
+        EXPECT_EQ(std::count(content.begin(), content.end(), '\n'), 25);
+      } else {
+        EXPECT_TRUE(name == "events.log" || name == "files.list");
+        EXPECT_TRUE(content.empty() || content.back() == '\n');
+      }
+    }
+  }
+  fs::path dir;
+};
+
+const std::vector<std::string> kEnd = {"end.attr", "end.png", "end.txt"};
+
+std::vector<std::string> Plus(std::vector<std::string> names, const std::vector<std::string>& more) {
+  names.insert(names.end(), more.begin(), more.end());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST_F(ReplayOutput, TheFolderHoldsOnlyTheLastRunsFiles) {
+  // A sampling error pauses five seconds: pause-1 is taken.
+  EXPECT_EQ(Replay("1\nsqrt(w)\n-1\n1\n").status, 3);
+  EXPECT_EQ(Files(), Plus(kEnd, {"events.log", "files.list", "pause-1.attr", "pause-1.png", "pause-1.txt"}));
+  EXPECT_EQ(Replay("<snap s>").status, 3);
+  EXPECT_EQ(Files(), Plus(kEnd, {"events.log", "files.list", "s.attr", "s.png", "s.txt"}));
+  EXPECT_EQ(ReadFile(dir / "out" / "events.log"), "");
+  ExpectWholeFiles();
+
+  // A file no replay wrote is never removed: such a folder is refused.
+  WriteFile(dir / "out" / "notes.txt", "mine");
+  const ShellRun refused = Replay("<snap t>");
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_EQ(refused.err, "traccia: the folder 'out' holds 'notes.txt', which no replay wrote; give the replay a "
+                         "folder of its own (empty or missing)\n");
+  EXPECT_EQ(Files(), Plus(kEnd, {"events.log", "files.list", "notes.txt", "s.attr", "s.png", "s.txt"}));
+  EXPECT_EQ(ReadFile(dir / "out" / "notes.txt"), "mine");
+}
+
+// Under `ulimit -f 3` (1536 bytes) no snapshot fits: the run says so and leaves no part of one.
+TEST_F(ReplayOutput, ARunThatFailsPartWayLeavesOnlyWholeFiles) {
+  const ShellRun failed = Replay("<snap a>1\n<snap b>", "ulimit -f 3; ");
+  EXPECT_EQ(failed.status, 2);
+  EXPECT_EQ(failed.err, "traccia: cannot write 'out/a.png': File too large\n");
+  ExpectWholeFiles();
+  const ShellRun good = Replay("<snap c>");
+  EXPECT_EQ(good.status, 3) << good.err;
+  EXPECT_EQ(Files(), Plus(kEnd, {"c.attr", "c.png", "c.txt", "events.log", "files.list"}));
+  ExpectWholeFiles();
+}
+
+TEST_F(ReplayOutput, SnapshotNamesAreCheckedWhenTheScriptIsRead) {
+  const std::string longest(250, 'n');
+  const struct {
+    std::string keys;
+    std::string error;  // "" when the script is accepted
+  } cases[] = {
+      {"1\n<snap end>", "keys:2:1: <snap end> is the snapshot taken at the end; choose another name"},
+      {"<snap pause-1>", "keys:1:1: <snap pause-1> is a name of the snapshots taken at pauses; choose another name"},
+      {"ab<snap pause-12>", "keys:1:3: <snap pause-12> is a name of the snapshots taken at pauses; choose another name"},
+      {"<snap " + longest + "n>",
+       "keys:1:1: the snapshot name in <snap nnnnnnnnnnnnnnnnnnnn...> is longer than 250 characters"},
+      {"<snap a/b>", "keys:1:1: bad snapshot name in <snap a/b>: use letters, digits, '-' and '_'"},
+      {"<snap end2><snap pause-><snap pause-x><snap " + longest + ">", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.keys.substr(0, 40));
+    fs::remove_all(dir / "out");
+    const ShellRun run = Replay(c.keys);
+    if (c.error.empty()) {
+      EXPECT_EQ(run.status, 3) << run.err;
+      EXPECT_TRUE(fs::exists(dir / "out" / (longest + ".attr")));
+      EXPECT_TRUE(fs::exists(dir / "out" / "pause-x.png"));
+    } else {
+      EXPECT_EQ(run.status, 2);
+      EXPECT_EQ(run.err, "traccia: " + c.error + "\n");
+      EXPECT_FALSE(fs::exists(dir / "out"));
+    }
+  }
+}
+
+TEST_F(ReplayOutput, AScriptThatIsNotTextIsRefusedAtOnce) {
+  const ShellRun device = RunShell(dir, Traccia() + " replay /dev/zero --out out");
+  EXPECT_EQ(device.status, 2);
+  EXPECT_EQ(device.err, "traccia: /dev/zero:1:1: not text: a NUL byte\n");
+  const ShellRun file = Replay(std::string("1\nab\0c", 6));
+  EXPECT_EQ(file.status, 2);
+  EXPECT_EQ(file.err, "traccia: keys:2:3: not text: a NUL byte\n");
+  EXPECT_FALSE(fs::exists(dir / "out"));
+}
+
+// A pipe is read as the program goes: an error there ends the run where it is found, with the
+// snapshots taken up to then and the end as it was.
+TEST_F(ReplayOutput, AnErrorFurtherOnInAPipeEndsTheRunThere) {
+  const ShellRun run =
+      RunShell(dir, "printf '<snap first>1\\nsin(w)<snap typed>\\n<Foo>' | " + Traccia() + " replay /dev/stdin --out out");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err, "traccia: /dev/stdin:3:1: unknown key <Foo>\n");
+  EXPECT_EQ(Files(), Plus(kEnd, {"events.log", "files.list", "first.attr", "first.png", "first.txt", "typed.attr",
+                                 "typed.png", "typed.txt"}));
+  // The end is where the program waited for the key that could not be read: the left end.
+  EXPECT_NE(ReadFile(dir / "out" / "end.txt").find(" sinistra = "), std::string::npos);
+  ExpectWholeFiles();
+}
+
+// The peak memory of a run on an endless script (yes '<Left>') cut at n bytes.
+long PeakKilobytes(const fs::path& dir, long bytes) {
+  const std::string command = "yes '<Left>' | head -c " + std::to_string(bytes) + " | " + Traccia() +
+                              " replay /dev/stdin --out out" + std::to_string(bytes) + " 2>/dev/null";
+  const pid_t child = fork();
+  if (child == 0) {
+    if (chdir(dir.c_str()) == 0) execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  int status = 0;
+  rusage usage{};
+  EXPECT_EQ(wait4(child, &status, 0, &usage), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 3) << status;
+  return usage.ru_maxrss;
+}
+
+// A script held in memory took about 69 bytes a key: 100,000 keys would add some 7 MB.
+TEST_F(ReplayOutput, AnEndlessScriptIsReadInConstantMemory) {
+  const long few = PeakKilobytes(dir, 7 * 1000);
+  const long many = PeakKilobytes(dir, 7 * 100000);
+  EXPECT_LT(many - few, 2048) << few << " KB for 1,000 keys, " << many << " KB for 100,000";
+}
+
+// Started on an endless script that takes a snapshot at every key, the run is stopped by the
+// signal: no temporary is left, and the status tells which signal.
+TEST_F(ReplayOutput, SignalsRemoveTheTemporaryFiles) {
+  const struct {
+    int signal;
+    int status;
+  } cases[] = {{SIGINT, 130}, {SIGTERM, 143}, {SIGHUP, 129}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.signal);
+    fs::remove_all(dir / "out");
+    const std::string command = "yes '<snap a>x' | sh -c 'echo $$ > pid; exec " + Traccia() +
+                                " replay /dev/stdin --out out'";
+    const pid_t child = fork();
+    if (child == 0) {
+      if (chdir(dir.c_str()) == 0) execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    // Waits until the replay has written snapshots, so that the signal comes in the middle of it.
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while ((!fs::exists(dir / "out" / "a.png") || ReadFile(dir / "pid").empty()) &&
+           std::chrono::steady_clock::now() < limit) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    std::string pid = "0";  // appended: GCC 12 warns wrongly (-Wrestrict) on "literal" + std::string&&
+    pid.append(ReadFile(dir / "pid"));
+    const pid_t replay = static_cast<pid_t>(std::stol(pid));
+    ASSERT_GT(replay, 0);
+    ASSERT_EQ(kill(replay, c.signal), 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), c.status);
+    for (const std::string& name : Files()) EXPECT_EQ(name.rfind(".traccia-", 0), std::string::npos) << name;
+    EXPECT_FALSE(fs::exists(dir / "out" / "events.log"));  // it appears only when a run ends
+    ExpectWholeFiles();
+    fs::remove(dir / "pid");
+  }
+}
+
+}  // namespace
+}  // namespace traccia
