@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   parsed.options["--from"] = lines[lines.size() - 2];
   parsed.options["--to"] = lines.back();
 
-  SampleRequest request;
+  CurveRequest request;
   std::string error;
   if (!SampleFromArguments(parsed, &request, &error)) {
     Check(!error.empty());

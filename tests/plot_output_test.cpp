@@ -25,7 +25,7 @@ class PlotOutput : public ::testing::Test {
   void SetUp() override {
     dir = TestFolder();
     ASSERT_EQ(RunShell(dir, Traccia() + kPlot + " -o " + Quoted((dir / "reference.png").string())).status, 0);
-    reference = ReadFile(dir / "reference.png");
+    reference = ReadWholeFile(dir / "reference.png");
     ASSERT_TRUE(DecodeIndexedPng(reference).has_value());
     fs::remove(dir / "reference.png");
   }
@@ -71,25 +71,25 @@ TEST_F(PlotOutput, FifoAndStandardOutputAreWrittenDirectly) {
   EXPECT_EQ(fifo.status, 0) << fifo.err;
   RunShell(dir, "wait");
   EXPECT_TRUE(S_ISFIFO(Mode(dir / "fifo")));
-  EXPECT_TRUE(ReadFile(dir / "from_fifo") == reference);
+  EXPECT_TRUE(ReadWholeFile(dir / "from_fifo") == reference);
   for (const char* name : {"-", "/dev/stdout"}) {
     SCOPED_TRACE(name);
     const ShellRun toFile = RunShell(dir, Traccia() + kPlot + " -o " + name + " > redirected");
     EXPECT_EQ(toFile.status, 0) << toFile.err;
-    EXPECT_TRUE(ReadFile(dir / "redirected") == reference);
+    EXPECT_TRUE(ReadWholeFile(dir / "redirected") == reference);
     const ShellRun toPipe = RunShell(dir, Traccia() + kPlot + " -o " + name + " | cat > piped");
     EXPECT_EQ(toPipe.status, 0) << toPipe.err;
-    EXPECT_TRUE(ReadFile(dir / "piped") == reference);
+    EXPECT_TRUE(ReadWholeFile(dir / "piped") == reference);
   }
   // An append stays an append: the descriptor is written as the shell set it up.
-  WriteFile(dir / "log", "before\n");
+  WriteWholeFile(dir / "log", "before\n");
   EXPECT_EQ(RunShell(dir, Traccia() + kPlot + " -o - >> log").status, 0);
-  EXPECT_TRUE(ReadFile(dir / "log") == "before\n" + reference);
+  EXPECT_TRUE(ReadWholeFile(dir / "log") == "before\n" + reference);
 }
 
 TEST_F(PlotOutput, LinksAreFollowedAndStay) {
   fs::create_directories(dir / "sub");
-  WriteFile(dir / "target.png", "old");
+  WriteWholeFile(dir / "target.png", "old");
   fs::create_symlink("target.png", dir / "link.png");
   fs::create_symlink("../link.png", dir / "sub" / "chain.png");  // a link to a link, from another folder
   fs::create_symlink("new.png", dir / "dangling.png");
@@ -103,23 +103,23 @@ TEST_F(PlotOutput, LinksAreFollowedAndStay) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.link);
-    WriteFile(dir / "target.png", "old");
+    WriteWholeFile(dir / "target.png", "old");
     const ShellRun run = Plot(c.link);
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_TRUE(fs::is_symlink(dir / c.link));
-    EXPECT_TRUE(ReadFile(dir / c.target) == reference);
+    EXPECT_TRUE(ReadWholeFile(dir / c.target) == reference);
   }
   EXPECT_EQ(fs::read_symlink(dir / "sub" / "chain.png"), "../link.png");
 }
 
 // Every name of a file with hard links sees the new picture: it is written in place.
 TEST_F(PlotOutput, HardLinksKeepSharingTheFile) {
-  WriteFile(dir / "a.png", std::string(100000, 'x'));  // longer than the picture: cut to it
+  WriteWholeFile(dir / "a.png", std::string(100000, 'x'));  // longer than the picture: cut to it
   fs::create_hard_link(dir / "a.png", dir / "b.png");
   const ShellRun run = Plot("a.png");
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(fs::hard_link_count(dir / "a.png"), 2u);
-  EXPECT_TRUE(ReadFile(dir / "b.png") == reference);
+  EXPECT_TRUE(ReadWholeFile(dir / "b.png") == reference);
 }
 
 TEST_F(PlotOutput, AnExistingFileKeepsItsModeANewOneFollowsTheUmask) {
@@ -135,13 +135,13 @@ TEST_F(PlotOutput, AnExistingFileKeepsItsModeANewOneFollowsTheUmask) {
     SCOPED_TRACE(std::string("umask ") + c.umask + ", existing mode " + std::to_string(c.existing));
     fs::remove(dir / "out.png");
     if (c.existing >= 0) {
-      WriteFile(dir / "out.png", "old");
+      WriteWholeFile(dir / "out.png", "old");
       ASSERT_EQ(chmod((dir / "out.png").c_str(), static_cast<mode_t>(c.existing)), 0);
     }
     const ShellRun run = Plot("out.png", std::string("umask ") + c.umask + "; ");
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(Mode(dir / "out.png") & 07777, c.mode);
-    EXPECT_TRUE(ReadFile(dir / "out.png") == reference);
+    EXPECT_TRUE(ReadWholeFile(dir / "out.png") == reference);
   }
   ExpectOnly({"out.png"});
 }
@@ -150,10 +150,10 @@ TEST_F(PlotOutput, EveryNameThatFitsIsWritten) {
   const std::string longest(255, 'n');
   const ShellRun fits = Plot("sub/" + longest, "mkdir sub; ");
   EXPECT_EQ(fits.status, 0) << fits.err;
-  EXPECT_TRUE(ReadFile(dir / "sub" / longest) == reference);
-  WriteFile(dir / "sub" / longest, "old");  // replaced, too
+  EXPECT_TRUE(ReadWholeFile(dir / "sub" / longest) == reference);
+  WriteWholeFile(dir / "sub" / longest, "old");  // replaced, too
   EXPECT_EQ(Plot("sub/" + longest).status, 0);
-  EXPECT_TRUE(ReadFile(dir / "sub" / longest) == reference);
+  EXPECT_TRUE(ReadWholeFile(dir / "sub" / longest) == reference);
   const ShellRun tooLong = Plot(longest + "n");
   EXPECT_EQ(tooLong.status, 2);
   EXPECT_EQ(tooLong.err, "traccia: cannot write '" + longest + "n': File name too long\n");
@@ -161,7 +161,7 @@ TEST_F(PlotOutput, EveryNameThatFitsIsWritten) {
 }
 
 TEST_F(PlotOutput, FailuresNameThePathAndTheCause) {
-  WriteFile(dir / "file", "mine");
+  WriteWholeFile(dir / "file", "mine");
   fs::create_directories(dir / "folder");
   const struct {
     std::string args;
@@ -179,7 +179,7 @@ TEST_F(PlotOutput, FailuresNameThePathAndTheCause) {
     EXPECT_EQ(run.status, 2) << c.args;
     EXPECT_EQ(run.err, c.error);
   }
-  EXPECT_EQ(ReadFile(dir / "file"), "mine");
+  EXPECT_EQ(ReadWholeFile(dir / "file"), "mine");
   EXPECT_TRUE(fs::is_empty(dir / "folder"));
   ExpectOnly({"file", "folder"});
 }

@@ -210,10 +210,11 @@ TEST_F(ReplayCommand, MissingScriptOrUnwritableFolderIsOneLineAndStatus2) {
     std::string args;
     std::string err;
   } cases[] = {
-      {"replay missing --out out", "traccia: cannot read the script 'missing'\n"},
-      {"replay . --out out", "traccia: cannot read the script '.'\n"},
-      {"replay keys --out file", "traccia: cannot write in the folder 'file'\n"},
-      {"replay keys --out file/below", "traccia: cannot write in the folder 'file/below'\n"},
+      {"replay missing --out out", "traccia: cannot read the script 'missing': No such file or directory\n"},
+      {"replay . --out out", "traccia: cannot read the script '.': Is a directory\n"},
+      {"replay keys --out file", "traccia: cannot make the folder 'file': Not a directory\n"},
+      {"replay keys --out file/below", "traccia: cannot make the folder 'file/below': Not a directory\n"},
+      {"replay keys --out a --out b", "traccia: option --out given twice\n"},
       {"replay keys", "traccia: usage: traccia replay SCRIPT --out DIR\n"},
       {"replay keys other --out out", "traccia: usage: traccia replay SCRIPT --out DIR\n"},
       {"replay keys --out out --speed 2", "traccia: unknown option --speed\n"},

@@ -29,7 +29,7 @@ class ReplayOutput : public ::testing::Test {
     if (!HasFailure()) fs::remove_all(dir);
   }
   ShellRun Replay(const std::string& keys, const std::string& before = "") {
-    WriteFile(dir / "keys", keys);
+    WriteWholeFile(dir / "keys", keys);
     return RunShell(dir, before + Traccia() + " replay keys --out out");
   }
   std::vector<std::string> Files() const {
@@ -40,11 +40,11 @@ class ReplayOutput : public ::testing::Test {
   }
   // Every file in the folder is whole and listed, and no temporary is left.
   void ExpectWholeFiles() const {
-    const std::string list = ReadFile(dir / "out" / "files.list");
+    const std::string list = ReadWholeFile(dir / "out" / "files.list");
     for (const std::string& name : Files()) {
       SCOPED_TRACE(name);
       const fs::path path = dir / "out" / name;
-      const std::string content = ReadFile(path);
+      const std::string content = ReadWholeFile(path);
       if (name != "files.list") {
         EXPECT_NE(list.find(name + "\n"), std::string::npos) << "not listed";
       }
@@ -77,17 +77,17 @@ TEST_F(ReplayOutput, TheFolderHoldsOnlyTheLastRunsFiles) {
   EXPECT_EQ(Files(), Plus(kEnd, {"events.log", "files.list", "pause-1.attr", "pause-1.png", "pause-1.txt"}));
   EXPECT_EQ(Replay("<snap s>").status, 3);
   EXPECT_EQ(Files(), Plus(kEnd, {"events.log", "files.list", "s.attr", "s.png", "s.txt"}));
-  EXPECT_EQ(ReadFile(dir / "out" / "events.log"), "");
+  EXPECT_EQ(ReadWholeFile(dir / "out" / "events.log"), "");
   ExpectWholeFiles();
 
   // A file no replay wrote is never removed: such a folder is refused.
-  WriteFile(dir / "out" / "notes.txt", "mine");
+  WriteWholeFile(dir / "out" / "notes.txt", "mine");
   const ShellRun refused = Replay("<snap t>");
   EXPECT_EQ(refused.status, 2);
   EXPECT_EQ(refused.err, "traccia: the folder 'out' holds 'notes.txt', which no replay wrote; give the replay a "
                          "folder of its own (empty or missing)\n");
   EXPECT_EQ(Files(), Plus(kEnd, {"events.log", "files.list", "notes.txt", "s.attr", "s.png", "s.txt"}));
-  EXPECT_EQ(ReadFile(dir / "out" / "notes.txt"), "mine");
+  EXPECT_EQ(ReadWholeFile(dir / "out" / "notes.txt"), "mine");
 }
 
 // Under `ulimit -f 3` (1536 bytes) no snapshot fits: the run says so and leaves no part of one.
@@ -114,6 +114,7 @@ TEST_F(ReplayOutput, SnapshotNamesAreCheckedWhenTheScriptIsRead) {
       {"<snap " + longest + "n>",
        "keys:1:1: the snapshot name in <snap nnnnnnnnnnnnnnnnnnnn...> is longer than 250 characters"},
       {"<snap a/b>", "keys:1:1: bad snapshot name in <snap a/b>: use letters, digits, '-' and '_'"},
+      {"<snap>", "keys:1:1: bad snapshot name in <snap>: use letters, digits, '-' and '_'"},
       {"<snap end2><snap pause-><snap pause-x><snap " + longest + ">", ""},
   };
   for (const auto& c : cases) {
@@ -130,6 +131,12 @@ TEST_F(ReplayOutput, SnapshotNamesAreCheckedWhenTheScriptIsRead) {
       EXPECT_FALSE(fs::exists(dir / "out"));
     }
   }
+}
+
+TEST_F(ReplayOutput, AnEmptyFolderNameIsRefused) {
+  const ShellRun run = RunShell(dir, Traccia() + " replay /dev/null --out ''");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err, "traccia: --out needs a folder name\n");
 }
 
 TEST_F(ReplayOutput, AScriptThatIsNotTextIsRefusedAtOnce) {
@@ -152,7 +159,7 @@ TEST_F(ReplayOutput, AnErrorFurtherOnInAPipeEndsTheRunThere) {
   EXPECT_EQ(Files(), Plus(kEnd, {"events.log", "files.list", "first.attr", "first.png", "first.txt", "typed.attr",
                                  "typed.png", "typed.txt"}));
   // The end is where the program waited for the key that could not be read: the left end.
-  EXPECT_NE(ReadFile(dir / "out" / "end.txt").find(" sinistra = "), std::string::npos);
+  EXPECT_NE(ReadWholeFile(dir / "out" / "end.txt").find(" sinistra = "), std::string::npos);
   ExpectWholeFiles();
 }
 
@@ -198,12 +205,12 @@ TEST_F(ReplayOutput, SignalsRemoveTheTemporaryFiles) {
     }
     // Waits until the replay has written snapshots, so that the signal comes in the middle of it.
     const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while ((!fs::exists(dir / "out" / "a.png") || ReadFile(dir / "pid").empty()) &&
+    while ((!fs::exists(dir / "out" / "a.png") || ReadWholeFile(dir / "pid").empty()) &&
            std::chrono::steady_clock::now() < limit) {
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     std::string pid = "0";  // appended: GCC 12 warns wrongly (-Wrestrict) on "literal" + std::string&&
-    pid.append(ReadFile(dir / "pid"));
+    pid.append(ReadWholeFile(dir / "pid"));
     const pid_t replay = static_cast<pid_t>(std::stol(pid));
     ASSERT_GT(replay, 0);
     ASSERT_EQ(kill(replay, c.signal), 0);

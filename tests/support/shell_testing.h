@@ -1,20 +1,20 @@
 #pragma once
 
-// Running the real program through the shell, for the tests of what it writes: each test gets
-// a scratch folder of its own, and a run gives the exit status and what went to the standard
-// output and error.
-#include <gtest/gtest.h>
+// Running the real program through the shell, for the tests whose command line needs one: a
+// redirection, a pipe, ulimit or umask before the program. The rest is support/program_run.h.
 #include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
+
+#include "support/program_run.h"
 
 namespace traccia::shell {
 
 namespace fs = std::filesystem;
+using support::ReadWholeFile;
+using support::WriteWholeFile;
 
 inline std::string Quoted(const std::string& text) {
   std::string quoted = "'";
@@ -22,25 +22,12 @@ inline std::string Quoted(const std::string& text) {
   return quoted + "'";
 }
 
-inline std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream content;
-  content << in.rdbuf();
-  return content.str();
-}
-
-inline void WriteFile(const fs::path& path, const std::string& content) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << content;
-}
-
 // The program, quoted for a shell command.
 inline std::string Traccia() { return Quoted(TRACCIA_BINARY); }
 
-// An empty folder for the running test, per process, since ctest runs tests side by side.
+// An empty folder of the running test's own.
 inline fs::path TestFolder() {
-  const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-  const fs::path dir = fs::path(::testing::TempDir()) / ("traccia_shell_" + std::to_string(::getpid())) /
-                       (std::string(test->test_suite_name()) + "." + test->name());
+  const fs::path dir = support::ScratchFolder("shell");
   fs::remove_all(dir);
   fs::create_directories(dir);
   return dir;
@@ -62,8 +49,8 @@ inline ShellRun RunShell(const fs::path& folder, const std::string& command) {
   const int status = std::system(line.c_str());
   ShellRun run;
   run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  run.out = ReadFile(out);
-  run.err = ReadFile(err);
+  run.out = ReadWholeFile(out);
+  run.err = ReadWholeFile(err);
   fs::remove(out);
   fs::remove(err);
   return run;
