@@ -187,11 +187,15 @@ TEST_F(PlotOutput, FailuresNameThePathAndTheCause) {
 TEST_F(PlotOutput, AFolderThatCannotBeWrittenIsNamed) {
   if (geteuid() == 0) GTEST_SKIP() << "root writes in a read-only folder all the same; this case needs another user";
   fs::create_directories(dir / "locked");
+  WriteWholeFile(dir / "locked" / "mine.png", "old");
   fs::permissions(dir / "locked", fs::perms::owner_read | fs::perms::owner_exec);
   const ShellRun run = Plot("locked/x.png");
+  const ShellRun writable = Plot("locked/mine.png");  // a file that may be written: in place
   fs::permissions(dir / "locked", fs::perms::owner_all);
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.err, "traccia: cannot write 'locked/x.png': Permission denied\n");
+  EXPECT_EQ(writable.status, 0) << writable.err;
+  EXPECT_TRUE(ReadWholeFile(dir / "locked" / "mine.png") == reference);
 }
 
 }  // namespace

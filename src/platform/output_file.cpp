@@ -101,7 +101,12 @@ bool OutputFile::Open(const std::string& path, std::string* error) {
     inPlace_ = true;
     return OpenInPlace(target, 0) || Fail(error);
   }
-  if (!CreateTemporary(FolderOf(target), &temporary_)) return Fail(error);
+  if (!CreateTemporary(FolderOf(target), &temporary_)) {
+    // A file the user may write in a folder they may not: written in place, as cp would.
+    if (!exists || errno != EACCES) return Fail(error);
+    inPlace_ = true;
+    return OpenInPlace(target, 0) || Fail(error);
+  }
   fd_ = temporary_.fd;
   ownsFd_ = true;
   target_ = target;

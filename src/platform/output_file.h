@@ -15,8 +15,8 @@ namespace traccia {
 // - An existing file keeps its mode (and, where allowed, its owner); a new one gets 0666 less
 //   the umask.
 // - A regular file with more than one name (hard links) is written in place, so that every
-//   name sees the new content, as cp and the shell's > do; only then can a failure part way
-//   leave it cut short.
+//   name sees the new content, as cp and the shell's > do; so is a file the user may write in
+//   a folder where they may not make one. Only then can a failure part way leave it cut short.
 // - Anything else (a device, a FIFO, a terminal) is written directly, and "-", /dev/stdout,
 //   /dev/stderr and /dev/fd/N are the program's own descriptors.
 // Every step is checked; errors read "cannot write 'PATH': the cause".

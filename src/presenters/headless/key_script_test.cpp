@@ -43,6 +43,7 @@ TEST(ParseKeyScript, Steps) {
       {"<<Esc>", "< E s c >"},
       {"a>b", "a > b"},
       {"<snap title-1_B>x<snap end2>", "snap:title-1_B x snap:end2"},
+      {"<snap pause-><snap pause-1a><snap pause>", "snap:pause- snap:pause-1a snap:pause"},
       {"ƒ(w) è", "#159 ( w ) #32 #138"},
       {"€ã", "x0 x0"},
   };
@@ -71,6 +72,13 @@ TEST(ParseKeyScript, ErrorsNameLineAndColumn) {
       {"<snap a b>", 1, 1, "bad snapshot name in <snap a b>: use letters, digits, '-' and '_'"},
       {"<snap ../x>", 1, 1, "bad snapshot name in <snap ../x>: use letters, digits, '-' and '_'"},
       {"\n\nab\xff", 3, 3, "not valid UTF-8"},
+      {"\xC3\xA8\xA8", 1, 2, "not valid UTF-8"},
+      {std::string("x\n\0", 3), 2, 1, "not text: a NUL byte"},
+      {"<snap end>", 1, 1, "<snap end> is the snapshot taken at the end; choose another name"},
+      {"a<snap pause-3>", 1, 2, "<snap pause-3> is a name of the snapshots taken at pauses; choose another name"},
+      {"<snap " + std::string(251, 's') + ">", 1, 1,
+       "the snapshot name in <snap ssssssssssssssssssss...> is longer than 250 characters"},
+      {"<" + std::string(300, 'k') + ">", 1, 1, "unknown key <kkkkkkkkkkkkkkkkkkkk...>"},
   };
   for (const auto& c : cases) {
     KeyScript script = ParseKeyScript(c.text);
