@@ -28,11 +28,12 @@ const Command kCommands[] = {
     {"plot", traccia::RunPlotCommand,
      "usage: traccia plot EXPR1 [EXPR2] --from LEFT --to RIGHT [--cursor K] -o FILE.png\n"
      "Draws the plot with the crosshair on sample K (0 to 200, default 100) into an indexed PNG\n"
-     "whose pixel indexes are the colour numbers of the PC palette.\n"},
+     "whose pixel indexes are the colour numbers of the PC palette; with -o - to standard output.\n"},
     {"replay", traccia::RunReplayCommand,
      "usage: traccia replay SCRIPT --out DIR\n"
      "Runs the program on the keys of SCRIPT with a virtual clock, writing the snapshots the\n"
-     "script asks for, events.log and the final screen 'end' into DIR.\n"},
+     "script asks for, events.log and the final screen 'end' into DIR, where the files of an\n"
+     "earlier replay are removed first.\n"},
 };
 
 constexpr const char* kUsage =
