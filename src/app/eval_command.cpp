@@ -27,26 +27,25 @@ bool EvaluateStandardInput(std::string* error) {
   InputStream input;
   input.OpenStandardInput();
   std::string line;
-  bool pending = false;
-  for (int byte; (byte = input.Next()) >= 0;) {
-    pending = true;
-    if (byte != '\n') {
-      line += static_cast<char>(byte);
-      continue;
-    }
+  const auto evaluateLine = [&line] {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     PrintEvaluation(line);
     line.clear();
-    pending = false;
+  };
+  bool partial = false;  // a last line without its line end
+  for (int byte; (byte = input.Next()) >= 0;) {
+    partial = byte != '\n';
+    if (partial) {
+      line += static_cast<char>(byte);
+    } else {
+      evaluateLine();
+    }
   }
   if (!input.Failure().empty()) {
     *error = "cannot read standard input: " + input.Failure();
     return false;
   }
-  if (pending) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    PrintEvaluation(line);
-  }
+  if (partial) evaluateLine();
   return true;
 }
 

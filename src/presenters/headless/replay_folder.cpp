@@ -71,7 +71,12 @@ bool ReplayFolder::ClearEarlierRun(std::string* error) {
       return false;
     }
   }
-  listFd_ = open(listPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  // A new list, never written through a link left in its place.
+  if (unlink(listPath.c_str()) != 0 && errno != ENOENT) {
+    *error = "cannot remove '" + listPath + "' of the earlier replay: " + Cause();
+    return false;
+  }
+  listFd_ = open(listPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
   if (listFd_ < 0) {
     *error = "cannot write '" + listPath + "': " + Cause();
     return false;
