@@ -1,0 +1,12 @@
+#include "app/commands.h"
+#include "platform/standard_output.h"
+
+namespace traccia {
+
+int EndWithOutput(ExitStatus status) {
+  std::string error;
+  if (!FinishStandardOutput(&error)) return Fail(ExitStatus::kUsage, error);
+  return StatusCode(status);
+}
+
+}  // namespace traccia
