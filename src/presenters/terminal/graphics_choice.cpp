@@ -1,0 +1,121 @@
+#include "presenters/terminal/graphics_choice.h"
+
+#include <vector>
+
+namespace traccia {
+
+namespace {
+
+// The numbers of a CSI sequence's parameters, from after the introducer to the final byte.
+std::vector<int> Parameters(std::string_view text) {
+  std::vector<int> numbers(1, 0);
+  for (char c : text) {
+    if (c == ';') {
+      numbers.push_back(0);
+    } else if (c >= '0' && c <= '9' && numbers.back() < 100000) {
+      numbers.back() = numbers.back() * 10 + (c - '0');
+    }
+  }
+  return numbers;
+}
+
+void ReadCsiAnswer(std::string_view body, char final, TerminalAnswers* answers) {
+  if (final == 'c' && !body.empty() && body[0] == '?') {
+    answers->attributesAnswered = true;
+    const std::vector<int> numbers = Parameters(body.substr(1));
+    for (std::size_t i = 1; i < numbers.size(); ++i) answers->sixel = answers->sixel || numbers[i] == 4;
+  } else if (final == 't') {
+    const std::vector<int> numbers = Parameters(body);
+    if (numbers.size() == 3 && numbers[0] == 6) {
+      answers->cellHeight = numbers[1];
+      answers->cellWidth = numbers[2];
+    } else if (numbers.size() == 3 && numbers[0] == 4) {
+      answers->windowHeight = numbers[1];
+      answers->windowWidth = numbers[2];
+    }
+  }
+}
+
+}  // namespace
+
+std::optional<Graphics> GraphicsNamed(std::string_view name) {
+  if (name == "kitty") return Graphics::kKitty;
+  if (name == "iterm2") return Graphics::kIterm2;
+  if (name == "sixel") return Graphics::kSixel;
+  if (name == "symbols") return Graphics::kSymbols;
+  return std::nullopt;
+}
+
+const char* GraphicsName(Graphics graphics) {
+  switch (graphics) {
+    case Graphics::kKitty: return "kitty";
+    case Graphics::kIterm2: return "iterm2";
+    case Graphics::kSixel: return "sixel";
+    case Graphics::kSymbols: return "symbols";
+  }
+  return "symbols";
+}
+
+std::string TerminalQueries() {
+  return "\x1b_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA\x1b\\"  // a 1 x 1 picture, only checked
+         "\x1b[16t\x1b[14t"
+         "\x1b[c";
+}
+
+TerminalAnswers ReadAnswers(std::string_view bytes, std::string* keys, std::size_t* consumed) {
+  TerminalAnswers answers;
+  std::size_t i = 0;
+  while (i < bytes.size()) {
+    const bool apc = bytes.substr(i, 3) == "\x1b_G";
+    const bool csiAnswer = bytes.substr(i, 2) == "\x1b[" && i + 2 < bytes.size() &&
+                           (bytes[i + 2] == '?' || (bytes[i + 2] >= '0' && bytes[i + 2] <= '9'));
+    if (apc) {
+      const std::size_t end = bytes.find("\x1b\\", i);
+      if (end == std::string_view::npos) break;
+      const std::string_view body = bytes.substr(i + 3, end - i - 3);
+      if (body.find("i=31") != std::string_view::npos && body.find(";OK") != std::string_view::npos)
+        answers.kittyGraphics = true;
+      i = end + 2;
+    } else if (csiAnswer) {
+      std::size_t end = i + 2;
+      while (end < bytes.size() && ((bytes[end] >= '0' && bytes[end] <= '9') || bytes[end] == ';' || bytes[end] == '?'))
+        ++end;
+      if (end == bytes.size()) break;
+      if (bytes[end] == 'c' || bytes[end] == 't') {
+        ReadCsiAnswer(bytes.substr(i + 2, end - i - 2), bytes[end], &answers);
+      } else {
+        keys->append(bytes.substr(i, end + 1 - i));  // a key such as CSI 1 ; 5 C
+      }
+      i = end + 1;
+    } else {
+      *keys += bytes[i++];
+    }
+  }
+  *consumed = i;
+  return answers;
+}
+
+std::optional<GraphicsPlan> PlanFromEnvironment(const TerminalEnvironment& environment, bool tmuxPassthrough) {
+  std::optional<Graphics> graphics;
+  if (environment.kittyWindow || environment.term == "xterm-kitty" || environment.termProgram == "ghostty") {
+    graphics = Graphics::kKitty;
+  } else if (environment.lcTerminal == "iTerm2" || environment.termProgram == "iTerm.app" ||
+             environment.termProgram == "WezTerm") {
+    graphics = Graphics::kIterm2;
+  }
+  if (!environment.insideTmux) {
+    if (graphics) return GraphicsPlan{*graphics, false};
+    return std::nullopt;
+  }
+  // Inside tmux only tmux answers; the terminal around it is known by the variables it left.
+  if (graphics && tmuxPassthrough) return GraphicsPlan{*graphics, true};
+  return std::nullopt;  // tmux itself may still show sixel
+}
+
+GraphicsPlan PlanFromAnswers(const TerminalAnswers& answers) {
+  if (answers.kittyGraphics) return {Graphics::kKitty, false};
+  if (answers.sixel) return {Graphics::kSixel, false};
+  return {Graphics::kSymbols, false};
+}
+
+}  // namespace traccia

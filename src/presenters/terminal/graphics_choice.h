@@ -1,0 +1,52 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace traccia {
+
+enum class Graphics { kKitty, kIterm2, kSixel, kSymbols };
+
+// kitty, iterm2, sixel or symbols; nullopt for any other name.
+std::optional<Graphics> GraphicsNamed(std::string_view name);
+const char* GraphicsName(Graphics graphics);
+
+// What the environment says of the terminal.
+struct TerminalEnvironment {
+  std::string term;         // TERM
+  std::string termProgram;  // TERM_PROGRAM
+  std::string lcTerminal;   // LC_TERMINAL
+  bool kittyWindow = false; // KITTY_WINDOW_ID is set
+  bool insideTmux = false;  // TMUX is set
+};
+
+// What the terminal says of itself when asked: the kitty graphics query, CSI 16 t and CSI 14 t,
+// then the primary device attributes, which every terminal answers, so their answer ends it.
+struct TerminalAnswers {
+  bool attributesAnswered = false;
+  bool sixel = false;          // a 4 among the attributes
+  bool kittyGraphics = false;  // the query was answered OK
+  int cellWidth = 0, cellHeight = 0;      // CSI 16 t
+  int windowWidth = 0, windowHeight = 0;  // CSI 14 t, the text area in pixels
+};
+
+// The queries, in that order, each with q-less ids the answers can be told by.
+std::string TerminalQueries();
+// Takes the answers out of what the terminal has sent so far; the other bytes (keys typed
+// meanwhile, in their order) are appended to *keys. An answer cut short at the end is left
+// for the next call: *consumed is how far the bytes were read.
+TerminalAnswers ReadAnswers(std::string_view bytes, std::string* keys, std::size_t* consumed);
+
+struct GraphicsPlan {
+  Graphics graphics = Graphics::kSymbols;
+  bool throughTmux = false;  // each sequence wrapped for tmux's passthrough
+};
+
+// Whether the environment alone settles it (a kitty or iTerm2 terminal, or tmux with no
+// picture terminal around it), so that nothing need be asked.
+std::optional<GraphicsPlan> PlanFromEnvironment(const TerminalEnvironment& environment, bool tmuxPassthrough);
+// From the terminal's answers; no answer at all means no pictures.
+GraphicsPlan PlanFromAnswers(const TerminalAnswers& answers);
+
+}  // namespace traccia

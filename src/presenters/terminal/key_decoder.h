@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+#include "devices/key.h"
+
+namespace traccia {
+
+// What one key press read from a terminal in raw mode means to the program.
+struct TerminalInput {
+  enum class Kind { kKey, kInterrupt, kSuspend } kind = Kind::kKey;  // a key, Ctrl-C, Ctrl-Z
+  Key key;
+};
+
+// How long a lone Esc waits for the rest of a sequence before it counts as the Esc key.
+constexpr int kEscapeDelayMs = 25;
+
+// Decodes the input at the front of bytes (UTF-8 characters as code page 437, Enter,
+// Backspace, Esc, the arrows, the function keys and the editing keys as their PC scan codes)
+// and sets *used to the bytes it took. nullopt, with *used 0, when bytes could be the start of
+// a longer sequence: unless no more can come (complete), the caller waits for more.
+std::optional<TerminalInput> DecodeInput(std::string_view bytes, bool complete, std::size_t* used);
+
+}  // namespace traccia

@@ -1,0 +1,86 @@
+#include "presenters/terminal/key_decoder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace traccia {
+namespace {
+
+using Kind = TerminalInput::Kind;
+
+struct DecodeCase {
+  const char* bytes;
+  bool complete;
+  std::size_t used;  // 0: wait for more
+  Kind kind;
+  Key key;
+};
+
+TEST(KeyDecoder, KeysAsThePcKeyboardGivesThem) {
+  const DecodeCase cases[] = {
+      {"a", false, 1, Kind::kKey, Key::Character('a')},
+      {"\xc3\xa8", false, 2, Kind::kKey, Key::Character(0x8A)},  // è
+      {"\xc6\x92", false, 2, Kind::kKey, Key::Character(159)},   // ƒ
+      {"\xe2\x82\xac", false, 3, Kind::kKey, Key::WithoutCharacter()},  // € has no code page 437 form
+      {"\r", false, 1, Kind::kKey, Key::Character(keys::kEnter)},
+      {"\n", false, 1, Kind::kKey, Key::Character(keys::kEnter)},
+      {"\x7f", false, 1, Kind::kKey, Key::Character(keys::kBackspace)},
+      {"\b", false, 1, Kind::kKey, Key::Character(keys::kBackspace)},
+      {"\t", false, 1, Kind::kKey, Key::Character(keys::kTab)},
+      {"\x1b[A", false, 3, Kind::kKey, Key::Extended(keys::kScanUp)},
+      {"\x1b[B", false, 3, Kind::kKey, Key::Extended(keys::kScanDown)},
+      {"\x1b[C", false, 3, Kind::kKey, Key::Extended(keys::kScanRight)},
+      {"\x1b[D", false, 3, Kind::kKey, Key::Extended(keys::kScanLeft)},
+      {"\x1bOD", false, 3, Kind::kKey, Key::Extended(keys::kScanLeft)},  // application cursor keys
+      {"\x1b[1;5C", false, 6, Kind::kKey, Key::Extended(keys::kScanRight)},  // with Ctrl
+      {"\x1bOP", false, 3, Kind::kKey, Key::Extended(keys::kScanF1)},
+      {"\x1b[11~", false, 5, Kind::kKey, Key::Extended(keys::kScanF1)},
+      {"\x1b[15~", false, 5, Kind::kKey, Key::Extended(keys::kScanF1 + 4)},
+      {"\x1b[21~", false, 5, Kind::kKey, Key::Extended(keys::kScanF1 + 9)},
+      {"\x1b[[E", false, 4, Kind::kKey, Key::Extended(keys::kScanF1 + 4)},  // the Linux console's F5
+      {"\x1b[3~", false, 4, Kind::kKey, Key::Extended(83)},  // Delete
+      {"\x1b[200~", false, 6, Kind::kKey, Key::WithoutCharacter()},
+      {"\x03", false, 1, Kind::kInterrupt, {}},
+      {"\x1a", false, 1, Kind::kSuspend, {}},
+      // A lone Esc is the Esc key only once nothing more has come within the escape delay.
+      {"\x1b", false, 0, Kind::kKey, {}},
+      {"\x1b", true, 1, Kind::kKey, Key::Character(keys::kEsc)},
+      {"\x1b\x1b[A", false, 1, Kind::kKey, Key::Character(keys::kEsc)},
+      {"\x1bx", false, 1, Kind::kKey, Key::Character(keys::kEsc)},
+      // An arrow cut short is waited for, never taken for Esc.
+      {"\x1b[", false, 0, Kind::kKey, {}},
+      {"\x1b[1;5", false, 0, Kind::kKey, {}},
+      {"\x1bO", false, 0, Kind::kKey, {}},
+      {"\xc3", false, 0, Kind::kKey, {}},
+      {"\xc3", true, 1, Kind::kKey, Key::WithoutCharacter()},
+      {"\x80", false, 1, Kind::kKey, Key::WithoutCharacter()},
+  };
+  for (const DecodeCase& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(std::string(c.bytes)) + (c.complete ? " complete" : ""));
+    std::size_t used = 99;
+    const std::optional<TerminalInput> input = DecodeInput(c.bytes, c.complete, &used);
+    EXPECT_EQ(used, c.used);
+    ASSERT_EQ(input.has_value(), c.used != 0);
+    if (!input) continue;
+    EXPECT_EQ(input->kind, c.kind);
+    if (c.kind != Kind::kKey) continue;
+    EXPECT_EQ(input->key.extended, c.key.extended);
+    EXPECT_EQ(input->key.code, c.key.code);
+  }
+}
+
+TEST(KeyDecoder, HeldArrowsComeOneByOneWithNothingLost) {
+  std::string typed = "\x1b[C\x1b[C\x1b[Dw\x1b";
+  std::vector<uint8_t> codes;
+  std::size_t used = 0;
+  while (const std::optional<TerminalInput> input = DecodeInput(typed, false, &used)) {
+    codes.push_back(input->key.code);
+    typed.erase(0, used);
+  }
+  EXPECT_EQ(codes, (std::vector<uint8_t>{keys::kScanRight, keys::kScanRight, keys::kScanLeft, 'w'}));
+  EXPECT_EQ(typed, "\x1b");  // left for the escape delay to settle
+}
+
+}  // namespace
+}  // namespace traccia

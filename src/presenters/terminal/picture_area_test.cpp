@@ -1,0 +1,47 @@
+#include "presenters/terminal/picture_area.h"
+
+#include <gtest/gtest.h>
+
+namespace traccia {
+namespace {
+
+TEST(PictureArea, TheLargest4To3AreaOffTheLastRow) {
+  struct Case {
+    TerminalGeometry geometry;
+    PictureArea area;
+  } cases[] = {
+      {{80, 25, 8, 16}, {64, 24, 512, 384}},     // the height limits it
+      {{80, 31, 8, 16}, {80, 30, 640, 480}},     // exactly the frame
+      {{200, 31, 8, 16}, {80, 30, 640, 480}},    // a wide window: the height still limits
+      {{100, 60, 10, 20}, {100, 38, 1000, 750}},  // the width limits it
+      {{80, 25, 9, 17}, {61, 24, 544, 408}},
+      {{80, 25, 0, 0}, {80, 24, 640, 480}},      // no cell size: scale 1
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.geometry.columns) + "x" + std::to_string(c.geometry.rows));
+    const PictureArea area = FitPicture(c.geometry);
+    EXPECT_EQ(area.columns, c.area.columns);
+    EXPECT_EQ(area.rows, c.area.rows);
+    EXPECT_EQ(area.pixelWidth, c.area.pixelWidth);
+    EXPECT_EQ(area.pixelHeight, c.area.pixelHeight);
+    EXPECT_LE(area.rows, c.geometry.rows - 1);
+  }
+}
+
+TEST(PictureArea, CellSizeOnlyFromAPlausibleWindowSize) {
+  struct Case {
+    int windowWidth, windowHeight, columns, rows, cellWidth, cellHeight;
+  } cases[] = {
+      {640, 400, 80, 25, 8, 16}, {805, 510, 80, 25, 10, 20}, {0, 0, 80, 25, 0, 0},
+      {80, 25, 80, 25, 0, 0},    {1600, 400, 80, 25, 0, 0},   {64000, 64000, 80, 25, 0, 0},
+  };
+  for (const auto& c : cases) {
+    int width = -1, height = -1;
+    CellSizeFromWindow(c.windowWidth, c.windowHeight, c.columns, c.rows, &width, &height);
+    EXPECT_EQ(width, c.cellWidth) << c.windowWidth << "x" << c.windowHeight;
+    EXPECT_EQ(height, c.cellHeight) << c.windowWidth << "x" << c.windowHeight;
+  }
+}
+
+}  // namespace
+}  // namespace traccia

@@ -1,0 +1,51 @@
+#include "presenters/terminal/picture_frame.h"
+
+
+#include "platform/png.h"
+#include "presenters/terminal/picture_streams.h"
+#include "presenters/terminal/sixel_picture.h"
+
+namespace traccia {
+
+namespace {
+bool Picture(const IndexedImage& frame, Graphics graphics, const PictureArea& area, std::string* out,
+             std::string* error) {
+  if (graphics == Graphics::kSixel) {
+    const IndexedImage scaled = frame.width == area.pixelWidth && frame.height == area.pixelHeight
+                                    ? frame
+                                    : ScaleNearest(frame, area.pixelWidth, area.pixelHeight);
+    return SixelPicture(scaled, out, error);
+  }
+  std::string png;
+  if (!EncodeIndexedPng(frame, &png)) {
+    *error = "cannot encode the plot as PNG";
+    return false;
+  }
+  *out = graphics == Graphics::kKitty ? KittyPicture(png, area) : Iterm2Picture(png, area);
+  return true;
+}
+}  // namespace
+
+bool PictureFrame(const IndexedImage& frame, const GraphicsPlan& plan, const PictureArea& area, std::string* out,
+                  std::string* error) {
+  std::string picture;
+  if (plan.graphics == Graphics::kSymbols || !Picture(frame, plan.graphics, area, &picture, error)) {
+    if (plan.graphics == Graphics::kSymbols) *error = "symbols are not a picture";
+    return false;
+  }
+  out->clear();
+  out->reserve(picture.size() + 64);
+  *out += kBeginSynchronized;
+  *out += "\x1b" "7\x1b[1;1H";
+  *out += plan.throughTmux ? ForTmux(picture) : picture;
+  *out += "\x1b" "8";
+  *out += kEndSynchronized;
+  return true;
+}
+
+std::string RemovePicture(const GraphicsPlan& plan) {
+  if (plan.graphics != Graphics::kKitty) return "";
+  return plan.throughTmux ? ForTmux(KittyDelete()) : KittyDelete();
+}
+
+}  // namespace traccia

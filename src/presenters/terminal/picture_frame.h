@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "devices/indexed_image.h"
+#include "presenters/terminal/graphics_choice.h"
+#include "presenters/terminal/picture_area.h"
+
+namespace traccia {
+
+// The one write that shows a frame as a picture: inside synchronized output, the cursor saved,
+// moved to the top-left cell and restored, the frame as kitty, iTerm2 or sixel picture over
+// the area, wrapped for tmux where asked. False, with the reason, when it cannot be encoded.
+bool PictureFrame(const IndexedImage& frame, const GraphicsPlan& plan, const PictureArea& area, std::string* out,
+                  std::string* error);
+
+// What takes the picture away again, where the protocol needs more than a repaint of the cells.
+std::string RemovePicture(const GraphicsPlan& plan);
+
+// Synchronized output: the terminal shows what comes between the two at once.
+constexpr const char* kBeginSynchronized = "\x1b[?2026h";
+constexpr const char* kEndSynchronized = "\x1b[?2026l";
+
+}  // namespace traccia

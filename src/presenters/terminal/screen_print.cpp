@@ -1,0 +1,26 @@
+#include "presenters/terminal/screen_print.h"
+
+#include "devices/cp437.h"
+
+namespace traccia {
+
+char32_t CellCharacter(const TextCell& cell) { return cell.character == 0 ? U' ' : Cp437ToUnicode(cell.character); }
+
+std::string PrintedScreen(const Display& display, ColorDepth depth) {
+  std::string out;
+  for (int row = 0; row < kTextRows; ++row) {
+    int attribute = -1;
+    for (int column = 0; column < kTextColumns; ++column) {
+      const TextCell& cell = display.Cell(column, row);
+      if (cell.attribute != attribute) {
+        attribute = cell.attribute;
+        out += SgrForAttribute(cell.attribute, depth);
+      }
+      AppendUtf8(out, CellCharacter(cell));
+    }
+    out += "\x1b[0m\r\n";
+  }
+  return out;
+}
+
+}  // namespace traccia

@@ -1,0 +1,92 @@
+// The sixel stream of a plot, decoded back by libsixel's own sixel2png, is the frame scaled to
+// the picture's area: each pixel the PC colour of the frame's pixel it was scaled from, as
+// closely as the registers' percent steps allow.
+#include "presenters/terminal/sixel_picture.h"
+
+#include <gtest/gtest.h>
+#include <png.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "presenters/terminal/picture_frame.h"
+#include "presenters/terminal/stream_testing.h"
+
+namespace traccia {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RgbImage {
+  int width = 0, height = 0;
+  std::vector<uint8_t> rgb;
+};
+
+bool ReadRgbPng(const std::string& path, RgbImage* image) {
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&png, path.c_str())) return false;
+  png.format = PNG_FORMAT_RGB;
+  image->width = int(png.width);
+  image->height = int(png.height);
+  image->rgb.resize(PNG_IMAGE_SIZE(png));
+  return png_image_finish_read(&png, nullptr, image->rgb.data(), 0, nullptr) != 0;
+}
+
+TEST(SixelPicture, ScaleNearestKeepsTheColours) {
+  const IndexedImage image{2, 2, {1, 2, 3, 4}};
+  EXPECT_EQ(ScaleNearest(image, 4, 2).pixels, (std::vector<uint8_t>{1, 1, 2, 2, 3, 3, 4, 4}));
+  EXPECT_EQ(ScaleNearest(image, 1, 1).pixels, (std::vector<uint8_t>{1}));
+  EXPECT_EQ(ScaleNearest(image, 3, 3).pixels, (std::vector<uint8_t>{1, 1, 2, 1, 1, 2, 3, 3, 4}));
+}
+
+TEST(SixelPicture, TheStreamDecodesToTheScaledFrame) {
+  const fs::path dir = fs::path(::testing::TempDir()) / ("traccia_sixel_" + std::to_string(getpid()));
+  fs::create_directories(dir);
+  const IndexedImage frame = testing::PlotFrame();
+  const PictureArea area{64, 24, 512, 384};
+  std::string stream, error;
+  ASSERT_TRUE(PictureFrame(frame, {Graphics::kSixel, false}, area, &stream, &error)) << error;
+  const std::size_t start = stream.find("\x1bP");
+  const std::size_t end = stream.find("\x1b\\", start);
+  ASSERT_NE(start, std::string::npos);
+  ASSERT_NE(end, std::string::npos);
+  // Exactly the 16 PC colours are defined, as RGB percentages.
+  for (int i = 0; i < 16; ++i) {
+    const uint32_t rgb = kPalette[std::size_t(i)];
+    auto percent = [&](int shift) { return std::to_string(((rgb >> shift & 0xFF) * 100 + 127) / 255); };
+    const std::string definition = "#" + std::to_string(i) + ";2;" + percent(16) + ";" + percent(8) + ";" + percent(0);
+    EXPECT_NE(stream.find(definition), std::string::npos) << definition;
+  }
+  EXPECT_EQ(stream.find("#16;"), std::string::npos);
+
+  std::ofstream(dir / "plot.six", std::ios::binary) << stream.substr(start, end + 2 - start);
+  const std::string command = "sixel2png -i '" + (dir / "plot.six").string() + "' -o '" + (dir / "plot.png").string() + "'";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
+  RgbImage decoded;
+  ASSERT_TRUE(ReadRgbPng((dir / "plot.png").string(), &decoded));
+  ASSERT_EQ(decoded.width, area.pixelWidth);
+  ASSERT_GE(decoded.height, area.pixelHeight);  // sixel bands are six pixels high
+  const IndexedImage scaled = ScaleNearest(frame, area.pixelWidth, area.pixelHeight);
+  int mismatches = 0;
+  for (int y = 0; y < area.pixelHeight; ++y) {
+    for (int x = 0; x < area.pixelWidth; ++x) {
+      const uint32_t expected = kPalette[scaled.pixels[std::size_t(y * area.pixelWidth + x)]];
+      const uint8_t* got = &decoded.rgb[std::size_t(y * decoded.width + x) * 3];
+      for (int channel = 0; channel < 3; ++channel) {
+        const int want = int(expected >> (16 - 8 * channel) & 0xFF);
+        if (std::abs(want - int(got[channel])) > 2) ++mismatches;
+      }
+    }
+  }
+  EXPECT_EQ(mismatches, 0);
+  fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace traccia

@@ -1,0 +1,63 @@
+#pragma once
+
+// What the picture stream tests share: a plot frame and decoders of the streams.
+
+#include <string>
+#include <vector>
+
+#include "devices/devices.h"
+#include "devices/indexed_image.h"
+#include "plotter/plot.h"
+#include "support/plot_testing.h"
+
+namespace traccia::testing {
+
+// y = w^2 over -1 ... 1, the crosshair moved off the middle.
+inline IndexedImage PlotFrame() {
+  ScriptedPresenter presenter({});
+  Devices devices(presenter);
+  DrawPlotOnSample(devices.graphics, OneCurve("-1", "1", [](Real x) { return x * x; }), 60);
+  return GraphicsImage(devices.display);
+}
+
+inline std::vector<uint8_t> DecodeBase64(const std::string& text) {
+  std::vector<uint8_t> bytes;
+  uint32_t group = 0;
+  int bits = 0;
+  for (char c : text) {
+    int value = -1;
+    if (c >= 'A' && c <= 'Z') value = c - 'A';
+    if (c >= 'a' && c <= 'z') value = c - 'a' + 26;
+    if (c >= '0' && c <= '9') value = c - '0' + 52;
+    if (c == '+') value = 62;
+    if (c == '/') value = 63;
+    if (value < 0) continue;
+    group = group << 6 | uint32_t(value);
+    bits += 6;
+    if (bits >= 8) {
+      bits -= 8;
+      bytes.push_back(uint8_t(group >> bits));
+    }
+  }
+  return bytes;
+}
+
+struct KittyChunk {
+  std::string keys;
+  std::string payload;
+};
+
+// The APC G chunks of a stream, in order.
+inline std::vector<KittyChunk> KittyChunks(const std::string& stream) {
+  std::vector<KittyChunk> chunks;
+  for (std::size_t at = stream.find("\x1b_G"); at != std::string::npos; at = stream.find("\x1b_G", at)) {
+    const std::size_t end = stream.find("\x1b\\", at);
+    const std::string body = stream.substr(at + 3, end - at - 3);
+    const std::size_t semicolon = body.find(';');
+    chunks.push_back({body.substr(0, semicolon), semicolon == std::string::npos ? "" : body.substr(semicolon + 1)});
+    at = end;
+  }
+  return chunks;
+}
+
+}  // namespace traccia::testing

@@ -1,0 +1,274 @@
+#include "presenters/terminal/terminal_presenter.h"
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+
+#include "devices/indexed_image.h"
+#include "presenters/terminal/picture_frame.h"
+#include "presenters/terminal/screen_print.h"
+#include "presenters/terminal/signal_pipe.h"
+#include "presenters/terminal/symbol_picture.h"
+#include "presenters/terminal/write_all.h"
+
+namespace traccia {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+int MsUntil(Clock::time_point deadline) {
+  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+  return left < 0 ? 0 : int(left);
+}
+
+}  // namespace
+
+TerminalPresenter::TerminalPresenter(const TerminalProbe& probe) : probe_(probe), typed_(probe.typedAhead) {}
+
+TerminalPresenter::~TerminalPresenter() {
+  if (finished_) return;
+  RemovePicture();
+  screen_.Close();
+  ReleaseTerminalSignals();
+}
+
+bool TerminalPresenter::Open(std::string* error) {
+  if (!CatchTerminalSignals()) {
+    *error = "cannot watch the terminal's signals: no pipe";
+    return false;
+  }
+  sound_ = tone_.Open();
+  if (!screen_.Open(error)) {
+    ReleaseTerminalSignals();
+    finished_ = true;
+    return false;
+  }
+  TakeNewSize();
+  return true;
+}
+
+void TerminalPresenter::End(ExitStatus status) {
+  if (ended_) return;
+  ended_ = true;
+  endStatus_ = status;
+}
+
+bool TerminalPresenter::WriteToTerminal(const std::string& bytes) {
+  if (WriteAll(STDOUT_FILENO, bytes)) return true;
+  End(ExitStatus::kInputEnded);  // the terminal has gone
+  return false;
+}
+
+void TerminalPresenter::TakeNewSize() {
+  TerminalGeometry geometry = WindowGeometry();
+  if (geometry.cellWidth == 0) {  // the window does not say: the size the terminal answered stays
+    geometry.cellWidth = probe_.geometry.cellWidth;
+    geometry.cellHeight = probe_.geometry.cellHeight;
+  }
+  probe_.geometry = geometry;
+  RemovePicture();
+  screen_.Resize(geometry.columns, geometry.rows);
+  tooSmall_ = geometry.columns < kTextColumns || geometry.rows < kTextRows;
+  everShown_ = false;
+}
+
+void TerminalPresenter::Suspend(const Display& display) {
+  RemovePicture();
+  screen_.Suspend();
+  StopLikeTheShellAsks();
+  TakeNewSize();
+  Show(display);
+}
+
+void TerminalPresenter::HandleSignals(const Display& display) {
+  const CaughtSignals caught = TakeSignals();
+  if (caught.hangUp) End(ExitStatus::kHangUp);
+  if (caught.terminate) End(ExitStatus::kTerminated);
+  if (caught.interrupt) End(ExitStatus::kInterrupted);
+  if (ended_) return;
+  if (caught.stop) {
+    Suspend(display);
+  } else if (caught.resumed || caught.resize) {
+    if (caught.resumed) screen_.RestoreModes();  // the shell may have changed them while stopped
+    TakeNewSize();
+    Show(display);
+  }
+}
+
+bool TerminalPresenter::Poll(int timeoutMs, const Display& display) {
+  if (ended_) return false;
+  pollfd watched[2] = {{STDIN_FILENO, POLLIN, 0}, {SignalDescriptor(), POLLIN, 0}};
+  const int ready = poll(watched, 2, timeoutMs);
+  if (ready < 0 && errno != EINTR) End(ExitStatus::kInputEnded);
+  if (ready <= 0) return !ended_;
+  if (watched[1].revents & POLLIN) HandleSignals(display);
+  if (!ended_ && (watched[0].revents & (POLLIN | POLLHUP | POLLERR))) {
+    char bytes[4096];
+    const ssize_t count = read(STDIN_FILENO, bytes, sizeof bytes);
+    if (count > 0) {
+      typed_.append(bytes, std::size_t(count));
+    } else if (count == 0 || (errno != EINTR && errno != EAGAIN)) {
+      End(ExitStatus::kInputEnded);  // the terminal has closed
+    }
+  }
+  return !ended_;
+}
+
+std::optional<Key> TerminalPresenter::NextTypedKey(bool complete, const Display& display) {
+  while (!ended_) {
+    std::size_t used = 0;
+    const std::optional<TerminalInput> input = DecodeInput(typed_, complete, &used);
+    if (!input) return std::nullopt;
+    typed_.erase(0, used);
+    switch (input->kind) {
+      case TerminalInput::Kind::kKey:
+        return input->key;
+      case TerminalInput::Kind::kInterrupt:
+        End(ExitStatus::kInterrupted);  // Ctrl-C ends the program, as Ctrl-Break did
+        break;
+      case TerminalInput::Kind::kSuspend:
+        Suspend(display);
+        break;
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<Key> TerminalPresenter::WaitKey(const Display& display) {
+  // What is already typed comes first: while keys wait, frames are not shown, never a key lost.
+  if (!Poll(0, display)) return std::nullopt;
+  for (;;) {
+    if (tooSmall_) {
+      Show(display);
+      if (typed_.find('\x03') != std::string::npos) End(ExitStatus::kInterrupted);
+      if (!Poll(-1, display)) return std::nullopt;
+      continue;
+    }
+    if (const std::optional<Key> key = NextTypedKey(false, display)) return key;
+    if (ended_) return std::nullopt;
+    if (!typed_.empty()) {
+      // The start of a sequence: its rest comes at once, or it was the Esc key alone.
+      const std::size_t before = typed_.size();
+      if (!Poll(kEscapeDelayMs, display)) return std::nullopt;
+      if (typed_.size() == before) {
+        if (const std::optional<Key> key = NextTypedKey(true, display)) return key;
+        if (ended_) return std::nullopt;
+      }
+      continue;
+    }
+    Show(display);
+    if (!Poll(-1, display)) return std::nullopt;
+  }
+}
+
+void TerminalPresenter::Sleep(int ms, const Display& display) {
+  Show(display);
+  const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(ms > 0 ? ms : 0);
+  while (!ended_) {
+    const int left = MsUntil(deadline);
+    if (left == 0) return;
+    if (!Poll(left, display)) return;
+    // Keys typed now wait for the program, but Ctrl-C ends it at once.
+    if (typed_.find('\x03') != std::string::npos) End(ExitStatus::kInterrupted);
+  }
+}
+
+void TerminalPresenter::StartTone(int hz) {
+  if (sound_) {
+    tone_.Start(hz);
+  } else {
+    WriteToTerminal("\a");
+  }
+}
+
+void TerminalPresenter::StopTone() {
+  if (sound_) tone_.Stop();
+}
+
+void TerminalPresenter::Show(const Display& display) {
+  if (ended_) return;
+  if (everShown_ && display.changes == shownChanges_ && display.graphicsMode == shownGraphics_) return;
+  if (tooSmall_) {
+    RemovePicture();
+    screen_.DrawNotice();
+    screen_.Refresh();
+  } else if (display.graphicsMode) {
+    ShowGraphics(display);
+  } else {
+    ShowText(display);
+  }
+  everShown_ = true;
+  shownChanges_ = display.changes;
+  shownGraphics_ = display.graphicsMode;
+}
+
+void TerminalPresenter::ShowText(const Display& display) {
+  RemovePicture();
+  screen_.DrawText(display);
+  if (!screen_.Refresh()) End(ExitStatus::kInputEnded);
+}
+
+void TerminalPresenter::ShowGraphics(const Display& display) {
+  const IndexedImage frame = GraphicsImage(display);
+  if (probe_.plan.graphics != Graphics::kSymbols) {
+    const PictureArea area = FitPicture(probe_.geometry);
+    std::string error;
+    if (PictureFrame(frame, probe_.plan, area, &frame_, &error)) {
+      if (!pictureShown_) {
+        screen_.DrawBlank();  // the cells under the picture, once; ncurses leaves them alone after
+        screen_.Refresh();
+      }
+      pictureShown_ = WriteToTerminal(frame_);
+      return;
+    }
+    probe_.plan.graphics = Graphics::kSymbols;  // the picture cannot be made: symbols will do
+  }
+  const int columns = screen_.Columns();
+  const int rows = screen_.Rows() - 1;
+  screen_.DrawSymbols(SymbolPicture(frame, columns, rows), columns, rows, "");
+  if (!screen_.Refresh()) End(ExitStatus::kInputEnded);
+}
+
+void TerminalPresenter::RemovePicture() {
+  if (!pictureShown_) return;
+  pictureShown_ = false;
+  const std::string removal = traccia::RemovePicture(probe_.plan);
+  if (!removal.empty()) WriteToTerminal(removal);
+  screen_.RepaintAll();  // over sixel and iTerm2 pixels, which only new cells cover
+}
+
+bool TerminalPresenter::Finish(const Display& display, std::string* error) {
+  if (finished_) return true;
+  finished_ = true;
+  StopTone();
+  const bool terminalGone = ended_ && (endStatus_ == ExitStatus::kHangUp || endStatus_ == ExitStatus::kInputEnded);
+  if (!terminalGone) RemovePicture();
+  screen_.Close();
+  ReleaseTerminalSignals();
+  if (terminalGone || display.graphicsMode) return true;
+  // The last text screen stays, as it did on the PC, with the cursor below it.
+  const std::string last = screen_.HasAlternateScreen() ? PrintedScreen(display, screen_.PrintDepth()) : "\r\n";
+  if (WriteAll(STDOUT_FILENO, last)) return true;
+  *error = "cannot write the last screen to the terminal";
+  return false;
+}
+
+Presenter* OpenTerminalPresenter(const PresenterOptions& options, std::string* error) {
+  std::optional<Graphics> forced;
+  if (!options.graphics.empty()) {
+    forced = GraphicsNamed(options.graphics);
+    if (!forced) {
+      *error = "unknown graphics '" + options.graphics + "'";
+      return nullptr;
+    }
+  }
+  auto* presenter = new TerminalPresenter(ProbeTerminal(forced));
+  if (presenter->Open(error)) return presenter;
+  delete presenter;
+  return nullptr;
+}
+
+}  // namespace traccia

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "devices/presenter.h"
+#include "devices/presenter_module.h"
+#include "presenters/terminal/key_decoder.h"
+#include "presenters/terminal/terminal_probe.h"
+#include "presenters/terminal/text_screen.h"
+#include "presenters/terminal/tone_output.h"
+
+namespace traccia {
+
+// The program in a real terminal: the text screen in its cells through ncurses, the plot as a
+// picture (kitty, iTerm2, sixel) or in symbols, keys read raw and decoded, the tone on the
+// sound device or the bell. Signals and the terminal going away end it with the terminal
+// restored.
+class TerminalPresenter : public Presenter {
+ public:
+  explicit TerminalPresenter(const TerminalProbe& probe);
+  ~TerminalPresenter() override;
+
+  bool Open(std::string* error);
+
+  std::optional<Key> WaitKey(const Display& display) override;
+  void Sleep(int ms, const Display& display) override;
+  void StartTone(int hz) override;
+  void StopTone() override;
+  bool Finish(const Display& display, std::string* error) override;
+  ExitStatus InputEndStatus() const override { return endStatus_; }
+  bool ShowsPixels() const override { return probe_.plan.graphics != Graphics::kSymbols; }
+
+ private:
+  // Reads what the terminal has sent, waiting at most timeoutMs (-1: until something comes),
+  // and handles the signals that came meanwhile. False once the program must end.
+  bool Poll(int timeoutMs, const Display& display);
+  void HandleSignals(const Display& display);
+  void End(ExitStatus status);
+  void Suspend(const Display& display);
+  void TakeNewSize();
+  // The next key typed, once it is complete; may end the program (Ctrl-C) or suspend it.
+  std::optional<Key> NextTypedKey(bool complete, const Display& display);
+
+  void Show(const Display& display);
+  void ShowText(const Display& display);
+  void ShowGraphics(const Display& display);
+  void RemovePicture();
+  bool WriteToTerminal(const std::string& bytes);
+
+  TerminalProbe probe_;
+  TextScreen screen_;
+  ToneOutput tone_;
+  bool sound_ = false;
+  std::string typed_;  // bytes read and not yet decoded
+  bool ended_ = false;
+  ExitStatus endStatus_ = ExitStatus::kInputEnded;
+  bool tooSmall_ = false;
+  bool everShown_ = false;
+  uint64_t shownChanges_ = 0;
+  bool shownGraphics_ = false;
+  bool pictureShown_ = false;
+  std::string frame_;  // the last picture write, kept to reuse its memory
+  std::string writeFailure_;
+  bool finished_ = false;
+};
+
+// The module's entry: the terminal on standard input and output, or nullptr with the reason.
+Presenter* OpenTerminalPresenter(const PresenterOptions& options, std::string* error);
+
+}  // namespace traccia

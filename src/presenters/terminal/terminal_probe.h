@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "presenters/terminal/graphics_choice.h"
+#include "presenters/terminal/picture_area.h"
+
+namespace traccia {
+
+struct TerminalProbe {
+  GraphicsPlan plan;
+  TerminalGeometry geometry;
+  std::string typedAhead;  // keys that came in while the terminal was being asked
+};
+
+// The terminal's size now, with its cell size in pixels where the window's size tells it.
+TerminalGeometry WindowGeometry();
+
+// How the plot will be shown: as forced, else as the environment says, else as the terminal
+// answers its queries within about 200 ms; and the cell size, from the window or the answers.
+TerminalProbe ProbeTerminal(std::optional<Graphics> forced);
+
+}  // namespace traccia

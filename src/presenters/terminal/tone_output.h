@@ -1,0 +1,31 @@
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include <atomic>
+
+namespace traccia {
+
+// The PC speaker as a square wave on the sound device, through SDL2's audio subsystem alone.
+class ToneOutput {
+ public:
+  ToneOutput() = default;
+  ToneOutput(const ToneOutput&) = delete;
+  ToneOutput& operator=(const ToneOutput&) = delete;
+  ~ToneOutput();
+
+  // False where there is no sound device; the caller rings the terminal bell instead.
+  bool Open();
+  void Start(int hz);
+  void Stop();
+
+ private:
+  static void Fill(void* self, Uint8* stream, int length);
+
+  SDL_AudioDeviceID device_ = 0;
+  int sampleRate_ = 0;
+  std::atomic<int> hz_{0};
+  double phase_ = 0;  // in periods, touched by the audio thread only
+};
+
+}  // namespace traccia
