@@ -1,0 +1,79 @@
+#pragma once
+
+// A real terminal for the end-to-end tests: a tmux server on a socket of its own, one window
+// running a shell command, driven by send-keys and read by capture-pane. Everything waits
+// for what it expects, with a generous limit, and the server goes when the session does.
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace traccia::testing {
+
+inline std::string ShellQuoted(const std::string& text) {
+  std::string quoted = "'";
+  for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+// Runs a shell command and gives what it printed on standard output.
+inline std::string CommandOutput(const std::string& command, int* status = nullptr) {
+  std::string output;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    char buffer[4096];
+    std::size_t count = 0;
+    while ((count = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, count);
+    const int result = pclose(pipe);
+    if (status != nullptr) *status = WIFEXITED(result) ? WEXITSTATUS(result) : -1;
+  }
+  return output;
+}
+
+// Polls until done() holds, for at most limit; true if it did.
+inline bool WaitUntil(const std::function<bool()>& done, std::chrono::seconds limit = std::chrono::seconds(60)) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return true;
+}
+
+class TmuxSession {
+ public:
+  // Starts `command` in a detached window of columns x rows, with a UTF-8 locale.
+  TmuxSession(const std::string& command, int columns, int rows) {
+    static std::atomic<int> sessions{0};
+    socket_ = "traccia-test-" + std::to_string(getpid()) + "-" + std::to_string(sessions++);
+    Tmux("-f /dev/null new-session -d -x " + std::to_string(columns) + " -y " + std::to_string(rows) +
+         " -e LANG=C.UTF-8 -e LC_ALL= " + ShellQuoted(command));
+  }
+  ~TmuxSession() { Tmux("kill-server"); }
+  TmuxSession(const TmuxSession&) = delete;
+  TmuxSession& operator=(const TmuxSession&) = delete;
+
+  std::string Tmux(const std::string& arguments, int* status = nullptr) const {
+    return CommandOutput("tmux -L " + socket_ + " " + arguments + " 2>/dev/null", status);
+  }
+  // tmux key names (Enter, Escape, Left, BSpace, C-c) or, literal, text to type.
+  void Keys(const std::string& names) const { Tmux("send-keys " + names); }
+  void Type(const std::string& text) const { Tmux("send-keys -l -- " + ShellQuoted(text)); }
+  // The visible screen; with history, the lines scrolled off above it too.
+  std::string Screen(bool history = false) const { return Tmux(std::string("capture-pane -p") + (history ? " -S -200" : "")); }
+  std::string ColouredScreen() const { return Tmux("capture-pane -p -e"); }
+  void Resize(int columns, int rows) const {
+    Tmux("resize-window -x " + std::to_string(columns) + " -y " + std::to_string(rows));
+  }
+
+ private:
+  std::string socket_;
+};
+
+}  // namespace traccia::testing

@@ -1,0 +1,283 @@
+// traccia in a real terminal: tmux, 80 x 25, typed with send-keys and read with capture-pane.
+// Every text screen must be, cell for cell, the headless snapshot of the same keys, and every
+// way of leaving must give the terminal back in its normal mode.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "presenters/terminal/terminal_colors.h"
+#include "support/tmux_session.h"
+
+namespace traccia::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// One step typed both ways: a key for the replay script and for tmux, or a snapshot to compare.
+struct Step {
+  enum Kind { kText, kKey, kSnap } kind;
+  std::string value;  // the text, the tmux key name, or the snapshot's name
+};
+
+Step Text(const std::string& text) { return {Step::kText, text}; }
+Step Key(const std::string& name) { return {Step::kKey, name}; }
+Step Snap(const std::string& name) { return {Step::kSnap, name}; }
+
+std::string ScriptOf(const std::vector<Step>& steps) {
+  std::string script;
+  for (const Step& step : steps) {
+    if (step.kind == Step::kText) script += step.value;
+    if (step.kind == Step::kSnap) script += "<snap " + step.value + ">";
+    if (step.kind == Step::kKey) {
+      if (step.value == "Enter") script += "\n";
+      if (step.value == "BSpace") script += "<Backspace>";
+      if (step.value == "Escape") script += "<Esc>";
+      if (step.value == "Left" || step.value == "Right" || step.value == "Up" || step.value == "Down")
+        script += "<" + step.value + ">";
+    }
+  }
+  return script;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    line.erase(line.find_last_not_of(' ') + 1);  // capture-pane leaves out trailing blanks
+    lines.push_back(line);
+  }
+  while (!lines.empty() && lines.back().empty()) lines.pop_back();
+  return lines;
+}
+
+// The colours of each cell capture-pane -e shows, in the terminal's colour numbers (-1 the
+// default), as {foreground, background}; row by row, the cells up to the last one written.
+struct CellColour {
+  int foreground = -1, background = -1;
+  bool blank = true;
+};
+std::vector<std::vector<CellColour>> Colours(const std::string& screen) {
+  std::vector<std::vector<CellColour>> rows(1);
+  CellColour current;
+  for (std::size_t i = 0; i < screen.size();) {
+    if (screen[i] == '\n') {
+      rows.emplace_back();
+      ++i;
+    } else if (screen.compare(i, 2, "\x1b[") == 0) {
+      const std::size_t end = screen.find_first_of("m", i);
+      std::vector<int> numbers;
+      std::istringstream in(screen.substr(i + 2, end - i - 2));
+      for (std::string number; std::getline(in, number, ';');) numbers.push_back(number.empty() ? 0 : std::stoi(number));
+      for (std::size_t k = 0; k < numbers.size(); ++k) {
+        const int n = numbers[k];
+        if (n == 0) current = {};
+        if (n >= 30 && n <= 37) current.foreground = n - 30;
+        if (n >= 90 && n <= 97) current.foreground = n - 90 + 8;
+        if (n >= 40 && n <= 47) current.background = n - 40;
+        if (n >= 100 && n <= 107) current.background = n - 100 + 8;
+        if (n == 39) current.foreground = -1;
+        if (n == 49) current.background = -1;
+        if ((n == 38 || n == 48) && k + 2 < numbers.size()) (n == 38 ? current.foreground : current.background) = numbers[k += 2];
+      }
+      i = end + 1;
+    } else {
+      current.blank = screen[i] == ' ';
+      rows.back().push_back(current);
+      ++i;
+      while (i < screen.size() && (uint8_t(screen[i]) & 0xC0) == 0x80) ++i;  // the rest of a UTF-8 character
+    }
+  }
+  return rows;
+}
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The pane runs the program, then tells its status and the terminal's modes. The program's
+// process id goes to pidFile: the shell that writes it becomes the program.
+std::string PaneCommand(const std::string& arguments, const fs::path& pidFile) {
+  const std::string program = "echo $$ > " + ShellQuoted(pidFile.string()) + "; exec " +
+                              ShellQuoted(TRACCIA_BINARY) + " --display=terminal " + arguments;
+  return "sh -c " + ShellQuoted(program) + "; echo status=$?; stty -a; exec sleep 3600";
+}
+
+// What `stty -a` printed shows the terminal's normal mode: lines, echo, signals, output.
+void ExpectSaneTerminal(const std::string& screen) {
+  std::vector<std::string> words;
+  std::istringstream in(screen.substr(std::min(screen.find("speed "), screen.size())));
+  for (std::string word; in >> word;) words.push_back(word);
+  ASSERT_FALSE(words.empty()) << "no stty output in\n" << screen;
+  for (const char* flag : {"icanon", "echo", "isig", "icrnl", "opost", "ixon", "iexten"})
+    EXPECT_NE(std::find(words.begin(), words.end(), flag), words.end()) << flag << " missing in\n" << screen;
+}
+
+class TerminalTest : public ::testing::Test {
+ protected:
+  TerminalTest() {
+    dir = fs::path(::testing::TempDir()) / ("traccia_terminal_" + std::to_string(getpid()) + "_" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir / "headless");
+  }
+  ~TerminalTest() override { fs::remove_all(dir); }
+
+  // The headless snapshots of the same keys, as the reference.
+  void Replay(const std::vector<Step>& steps) {
+    std::ofstream(dir / "keys") << ScriptOf(steps);
+    const std::string command = ShellQuoted(TRACCIA_BINARY) + " replay " + ShellQuoted((dir / "keys").string()) +
+                                " --out " + ShellQuoted((dir / "headless").string()) + " >/dev/null 2>&1";
+    ASSERT_NE(std::system(command.c_str()), -1);
+  }
+  std::vector<std::string> Snapshot(const std::string& name) const { return Lines(ReadFile(dir / "headless" / (name + ".txt"))); }
+
+  // Types the steps, waiting at each snapshot until the terminal shows just that screen.
+  void Play(const TmuxSession& tmux, const std::vector<Step>& steps) const {
+    for (const Step& step : steps) {
+      if (step.kind == Step::kText) tmux.Type(step.value);
+      if (step.kind == Step::kKey) tmux.Keys(step.value);
+      if (step.kind != Step::kSnap) continue;
+      const std::vector<std::string> expected = Snapshot(step.value);
+      ASSERT_EQ(expected.size() > 0, true) << step.value;
+      const bool shown = WaitUntil([&] { return Lines(tmux.Screen()) == expected; });
+      ASSERT_TRUE(shown) << "waiting for " << step.value << ", the terminal shows\n" << tmux.Screen();
+      ExpectColours(tmux.ColouredScreen(), Lines(ReadFile(dir / "headless" / (step.value + ".attr"))), step.value);
+    }
+  }
+
+  // The PC colours of the attributes, as the terminal colours of the same meaning; the
+  // foreground only where there is a character to see.
+  static void ExpectColours(const std::string& coloured, const std::vector<std::string>& attributes,
+                            const std::string& name) {
+    const std::vector<std::vector<CellColour>> rows = Colours(coloured);
+    int compared = 0;
+    for (std::size_t row = 0; row < attributes.size() && row < rows.size(); ++row) {
+      for (std::size_t column = 0; column < rows[row].size() && 2 * column + 1 < attributes[row].size(); ++column) {
+        const int attribute = std::stoi(attributes[row].substr(2 * column, 2), nullptr, 16);
+        const CellColour& cell = rows[row][column];
+        EXPECT_EQ(cell.background, TerminalColorOf(attribute >> 4)) << name << " row " << row << " column " << column;
+        if (!cell.blank) {
+          EXPECT_EQ(cell.foreground, TerminalColorOf(attribute & 0x0F)) << name << " row " << row << " column " << column;
+        }
+        ++compared;
+      }
+    }
+    EXPECT_GT(compared, 200) << name;
+  }
+
+  bool WaitForText(const TmuxSession& tmux, const std::string& text, bool history = false) const {
+    return WaitUntil([&] { return tmux.Screen(history).find(text) != std::string::npos; });
+  }
+
+  int ProgramPid() const {
+    int pid = 0;
+    WaitUntil([&] { return (std::ifstream(dir / "pid") >> pid) && pid > 0; });
+    return pid;
+  }
+
+  fs::path dir;
+};
+
+TEST_F(TerminalTest, ASessionShowsTheHeadlessScreensAndLeavesTheLastOne) {
+  const std::vector<Step> steps = {
+      Snap("title"), Text("1"), Key("Enter"),
+      Text("sinx"), Key("BSpace"), Text("(w)"), Key("Enter"),  // Backspace editing
+      Text("-2"), Key("Escape"), Text("-3"), Key("Enter"),      // Esc erases the line
+      Snap("domain"), Text("3"), Key("Enter"),
+      Key("Left"), Key("Left"), Key("Right"), Key("Up"), Key("Escape"),  // the plot, in symbols
+      Snap("back"), Text("n"), Key("Enter"),
+      Snap("continue"), Text("N"), Key("Enter"),
+  };
+  Replay(steps);
+  TmuxSession tmux(PaneCommand("", dir / "pid"), 80, 25);
+  ASSERT_NO_FATAL_FAILURE(Play(tmux, steps));
+  ASSERT_TRUE(WaitForText(tmux, "status=0", true)) << tmux.Screen(true);
+  // The last text screen stays above the shell's lines, the cursor below it.
+  const std::vector<std::string> all = Lines(tmux.Screen(true));
+  const auto status = std::find(all.begin(), all.end(), "status=0");
+  ASSERT_GE(status - all.begin(), 25);
+  std::vector<std::string> shown(status - 25, status);
+  while (!shown.empty() && shown.back().empty()) shown.pop_back();
+  EXPECT_EQ(shown, Snapshot("end"));
+  ExpectSaneTerminal(tmux.Screen());
+}
+
+// Too small a window asks for a larger one until it is resized; then Ctrl-C ends the program
+// as Ctrl-Break did, with the terminal restored.
+TEST_F(TerminalTest, ASmallWindowAsksToBeEnlargedAndCtrlCEnds) {
+  const std::vector<Step> steps = {Snap("title")};
+  Replay(steps);
+  TmuxSession tmux(PaneCommand("", dir / "pid"), 60, 20);
+  ASSERT_TRUE(WaitForText(tmux, "troppo piccola")) << tmux.Screen();
+  tmux.Resize(80, 25);
+  ASSERT_NO_FATAL_FAILURE(Play(tmux, steps));
+  tmux.Resize(100, 30);  // larger: the screen stays in the top-left cells
+  ASSERT_TRUE(WaitUntil([&] { return Lines(tmux.Screen()) == Snapshot("title"); })) << tmux.Screen();
+  tmux.Keys("C-c");
+  ASSERT_TRUE(WaitForText(tmux, "status=130", true)) << tmux.Screen(true);
+  ExpectSaneTerminal(tmux.Screen());
+}
+
+// SIGTERM in the five-second pause after a failed sample ends the program at once: the last
+// screen left is the pause's own, not the question that follows it. SIGHUP in the plot and
+// SIGINT at a question: all restore the terminal.
+TEST_F(TerminalTest, SignalsEndTheProgramWithTheTerminalRestored) {
+  const struct {
+    const char* signal;
+    const char* status;
+    std::vector<Step> steps;
+    const char* shown;  // what stands on the screen when the signal comes
+  } cases[] = {
+      {"TERM", "status=143", {Text("1"), Key("Enter"), Text("sqrt(w)"), Key("Enter"), Text("-1"), Key("Enter"),
+                              Text("1"), Key("Enter")}, "attendi"},
+      {"HUP", "status=129", {Text("1"), Key("Enter"), Text("w"), Key("Enter"), Text("0"), Key("Enter"),
+                             Text("1"), Key("Enter")}, "\u258B"},  // the plot's frame, in symbols
+      {"INT", "status=130", {}, "Quante funzioni"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.signal);
+    fs::remove(dir / "pid");
+    TmuxSession tmux(PaneCommand("", dir / "pid"), 80, 25);
+    ASSERT_NO_FATAL_FAILURE(Play(tmux, c.steps));
+    ASSERT_TRUE(WaitForText(tmux, c.shown)) << tmux.Screen();
+    const int pid = ProgramPid();
+    ASSERT_GT(pid, 0);
+    ASSERT_EQ(std::system(("kill -" + std::string(c.signal) + " " + std::to_string(pid)).c_str()), 0);
+    ASSERT_TRUE(WaitForText(tmux, c.status, true)) << tmux.Screen(true);
+    if (std::string(c.signal) == "TERM") {
+      const std::string all = tmux.Screen(true);
+      EXPECT_LT(all.find("attendi"), all.find(c.status)) << all;
+    }
+    ExpectSaneTerminal(tmux.Screen());
+  }
+}
+
+// Ctrl-Z gives the shell back; fg draws the screen again, as it was.
+TEST_F(TerminalTest, CtrlZSuspendsAndFgDrawsTheScreenAgain) {
+  const std::vector<Step> steps = {Text("2"), Key("Enter"), Snap("second")};
+  Replay(steps);
+  TmuxSession tmux("exec sh -i", 80, 25);
+  ASSERT_TRUE(WaitUntil([&] { return !Lines(tmux.Screen()).empty(); }));
+  tmux.Type(ShellQuoted(TRACCIA_BINARY) + " --display=terminal");
+  tmux.Keys("Enter");
+  ASSERT_NO_FATAL_FAILURE(Play(tmux, steps));
+  tmux.Keys("C-z");
+  ASSERT_TRUE(WaitUntil([&] { return Lines(tmux.Screen()) != Snapshot("second"); })) << tmux.Screen();
+  tmux.Type("fg");
+  tmux.Keys("Enter");
+  ASSERT_TRUE(WaitUntil([&] { return Lines(tmux.Screen()) == Snapshot("second"); })) << tmux.Screen();
+  tmux.Keys("C-c");
+  tmux.Type("echo status=$?; stty -a");  // fg gives the program's status
+  tmux.Keys("Enter");
+  ASSERT_TRUE(WaitForText(tmux, "status=130", true)) << tmux.Screen(true);
+  ExpectSaneTerminal(tmux.Screen());
+}
+
+}  // namespace
+}  // namespace traccia::testing
