@@ -207,6 +207,7 @@ void TerminalPresenter::Show(const Display& display) {
 
 void TerminalPresenter::ShowText(const Display& display) {
   RemovePicture();
+  lastText_.cells = display.cells;
   screen_.DrawText(display);
   if (!screen_.Refresh()) End(ExitStatus::kInputEnded);
 }
@@ -248,9 +249,12 @@ bool TerminalPresenter::Finish(const Display& display, std::string* error) {
   if (!terminalGone) RemovePicture();
   screen_.Close();
   ReleaseTerminalSignals();
-  if (terminalGone || display.graphicsMode) return true;
+  // Once a signal has ended it, what stays is what the user saw then, not what came after.
+  const bool graphics = ended_ ? shownGraphics_ : display.graphicsMode;
+  if (terminalGone || graphics) return true;
   // The last text screen stays, as it did on the PC, with the cursor below it.
-  const std::string last = screen_.HasAlternateScreen() ? PrintedScreen(display, screen_.PrintDepth()) : "\r\n";
+  const Display& shown = ended_ ? lastText_ : display;
+  const std::string last = screen_.HasAlternateScreen() ? PrintedScreen(shown, screen_.PrintDepth()) : "\r\n";
   if (WriteAll(STDOUT_FILENO, last)) return true;
   *error = "cannot write the last screen to the terminal";
   return false;

@@ -60,6 +60,7 @@ class TerminalPresenter : public Presenter {
   uint64_t shownChanges_ = 0;
   bool shownGraphics_ = false;
   bool pictureShown_ = false;
+  Display lastText_;    // the cells of the last text screen shown
   std::string frame_;  // the last picture write, kept to reuse its memory
   std::string writeFailure_;
   bool finished_ = false;
