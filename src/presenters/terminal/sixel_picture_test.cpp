@@ -4,7 +4,6 @@
 #include "presenters/terminal/sixel_picture.h"
 
 #include <gtest/gtest.h>
-#include <png.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,27 +14,12 @@
 
 #include "presenters/terminal/picture_frame.h"
 #include "presenters/terminal/stream_testing.h"
+#include "support/rgb_png.h"
 
 namespace traccia {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct RgbImage {
-  int width = 0, height = 0;
-  std::vector<uint8_t> rgb;
-};
-
-bool ReadRgbPng(const std::string& path, RgbImage* image) {
-  png_image png{};
-  png.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&png, path.c_str())) return false;
-  png.format = PNG_FORMAT_RGB;
-  image->width = int(png.width);
-  image->height = int(png.height);
-  image->rgb.resize(PNG_IMAGE_SIZE(png));
-  return png_image_finish_read(&png, nullptr, image->rgb.data(), 0, nullptr) != 0;
-}
 
 TEST(SixelPicture, ScaleNearestKeepsTheColours) {
   const IndexedImage image{2, 2, {1, 2, 3, 4}};
@@ -68,8 +52,8 @@ TEST(SixelPicture, TheStreamDecodesToTheScaledFrame) {
   const std::string command = "sixel2png -i '" + (dir / "plot.six").string() + "' -o '" + (dir / "plot.png").string() + "'";
   const int status = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
-  RgbImage decoded;
-  ASSERT_TRUE(ReadRgbPng((dir / "plot.png").string(), &decoded));
+  testing::RgbImage decoded;
+  ASSERT_TRUE(testing::ReadRgbPng((dir / "plot.png").string(), &decoded));
   ASSERT_EQ(decoded.width, area.pixelWidth);
   ASSERT_GE(decoded.height, area.pixelHeight);  // sixel bands are six pixels high
   const IndexedImage scaled = ScaleNearest(frame, area.pixelWidth, area.pixelHeight);
@@ -77,11 +61,7 @@ TEST(SixelPicture, TheStreamDecodesToTheScaledFrame) {
   for (int y = 0; y < area.pixelHeight; ++y) {
     for (int x = 0; x < area.pixelWidth; ++x) {
       const uint32_t expected = kPalette[scaled.pixels[std::size_t(y * area.pixelWidth + x)]];
-      const uint8_t* got = &decoded.rgb[std::size_t(y * decoded.width + x) * 3];
-      for (int channel = 0; channel < 3; ++channel) {
-        const int want = int(expected >> (16 - 8 * channel) & 0xFF);
-        if (std::abs(want - int(got[channel])) > 2) ++mismatches;
-      }
+      if (!testing::NearColour(decoded.At(x, y), expected)) ++mismatches;
     }
   }
   EXPECT_EQ(mismatches, 0);

@@ -1,0 +1,92 @@
+// A real sixel terminal: xterm as a VT340 under Xvfb, with TERM=xterm, so that only the
+// terminal's own answer to the device attributes can tell the program it shows sixel. Typed
+// with xdotool, looked at with ImageMagick's import.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "devices/display.h"
+#include "support/rgb_png.h"
+#include "support/x_display.h"
+
+namespace traccia::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+int CountPixels(const RgbImage& image, const std::function<bool(uint32_t)>& matches) {
+  int count = 0;
+  for (int y = 0; y < image.height; ++y)
+    for (int x = 0; x < image.width; ++x) count += matches(image.At(x, y)) ? 1 : 0;
+  return count;
+}
+
+bool Bluish(uint32_t rgb) { return (rgb & 0xFF) > 150 && (rgb >> 16 & 0xFF) < 60 && (rgb >> 8 & 0xFF) < 60; }
+
+TEST(SixelTerminal, ThePlotIsAPictureInAVt340AndLeavesOnEsc) {
+  const fs::path dir = fs::path(::testing::TempDir()) / ("traccia_xterm_" + std::to_string(getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  XDisplay display;
+  ASSERT_FALSE(display.Name().empty()) << "Xvfb did not start";
+  const std::string program = ShellQuoted(TRACCIA_BINARY) + " --display=terminal; echo $? > " +
+                              ShellQuoted((dir / "status").string());
+  BackgroundProcess xterm({"xterm", "-ti", "vt340", "-tn", "xterm", "-geometry", "80x31", "-e", "sh", "-c", program},
+                          {"DISPLAY=" + display.Name(), "LANG=C.UTF-8"});
+  ASSERT_TRUE(xterm.Started());
+  std::string window;
+  ASSERT_TRUE(WaitUntil([&] {
+    window = display.Run("xdotool search --class xterm");
+    window = window.substr(0, window.find('\n'));
+    return !window.empty();
+  }));
+  const fs::path shot = dir / "shot.png";
+  auto screenshot = [&] {
+    RgbImage image;
+    display.Run("import -window " + window + " " + ShellQuoted(shot.string()));
+    ReadRgbPng(shot.string(), &image);
+    return image;
+  };
+  auto type = [&](const std::string& text) {
+    display.Run("xdotool windowfocus " + window);
+    display.Run("xdotool type -- " + ShellQuoted(text));
+  };
+  auto key = [&](const std::string& names) { display.Run("xdotool key " + names); };
+
+  // The title screen, white on blue.
+  ASSERT_TRUE(WaitUntil([&] { return CountPixels(screenshot(), Bluish) > 50000; }));
+  type("1");
+  key("Return");
+  type("sin(w)");
+  key("Return");
+  type("-3");
+  key("Return");
+  type("3");
+  key("Return");
+  // The plot, as pixels in the PC colours: the cyan frame, the red readout, the yellow curve.
+  RgbImage plot;
+  auto countOf = [&](uint32_t colour) { return CountPixels(plot, [&](uint32_t rgb) { return NearColour(rgb, colour); }); };
+  ASSERT_TRUE(WaitUntil([&] {
+    plot = screenshot();
+    return countOf(kPalette[3]) > 20000 && countOf(kPalette[4]) > 1000 && countOf(kPalette[14]) > 200;
+  })) << "no plot in " << shot;
+  EXPECT_LT(CountPixels(plot, Bluish), 1000);
+  key("Left Left Escape");
+  ASSERT_TRUE(WaitUntil([&] {
+    plot = screenshot();
+    return countOf(kPalette[3]) == 0 && CountPixels(plot, Bluish) > 50000;
+  })) << "the plot did not leave: " << shot;
+  type("n");
+  key("Return");
+  type("N");
+  key("Return");
+  std::string status;
+  ASSERT_TRUE(WaitUntil([&] { return bool(std::ifstream(dir / "status") >> status); }));
+  EXPECT_EQ(status, "0");
+  fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace traccia::testing
