@@ -279,5 +279,16 @@ TEST_F(TerminalTest, CtrlZSuspendsAndFgDrawsTheScreenAgain) {
   ExpectSaneTerminal(tmux.Screen());
 }
 
+// Without a terminal on both standard input and output, one line says why, and nothing starts.
+TEST(NotATerminal, OneLineAndStatus1) {
+  for (const char* redirection : {"</dev/null 2>&1", "2>&1 >/dev/null"}) {
+    const std::string said = CommandOutput(ShellQuoted(TRACCIA_BINARY) + " --display=terminal " + redirection);
+    EXPECT_EQ(said, "traccia: --display=terminal needs a terminal on standard input and output\n") << redirection;
+  }
+  int status = 0;
+  CommandOutput(ShellQuoted(TRACCIA_BINARY) + " --display=terminal </dev/null >/dev/null 2>&1", &status);
+  EXPECT_EQ(status, 1);
+}
+
 }  // namespace
 }  // namespace traccia::testing

@@ -229,7 +229,7 @@ void TerminalPresenter::ShowGraphics(const Display& display) {
   }
   const int columns = screen_.Columns();
   const int rows = screen_.Rows() - 1;
-  screen_.DrawSymbols(SymbolPicture(frame, columns, rows), columns, rows, "");
+  screen_.DrawSymbols(symbols_.Draw(frame, columns, rows), columns, rows, "");
   if (!screen_.Refresh()) End(ExitStatus::kInputEnded);
 }
 

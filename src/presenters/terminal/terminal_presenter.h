@@ -6,6 +6,7 @@
 #include "devices/presenter.h"
 #include "devices/presenter_module.h"
 #include "presenters/terminal/key_decoder.h"
+#include "presenters/terminal/symbol_picture.h"
 #include "presenters/terminal/terminal_probe.h"
 #include "presenters/terminal/text_screen.h"
 #include "presenters/terminal/tone_output.h"
@@ -50,6 +51,7 @@ class TerminalPresenter : public Presenter {
 
   TerminalProbe probe_;
   TextScreen screen_;
+  SymbolPicture symbols_;
   ToneOutput tone_;
   bool sound_ = false;
   std::string typed_;  // bytes read and not yet decoded
