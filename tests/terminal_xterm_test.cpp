@@ -34,7 +34,8 @@ TEST(SixelTerminal, ThePlotIsAPictureInAVt340AndLeavesOnEsc) {
   const std::string program = ShellQuoted(TRACCIA_BINARY) + " --display=terminal; echo $? > " +
                               ShellQuoted((dir / "status").string());
   BackgroundProcess xterm({"xterm", "-ti", "vt340", "-tn", "xterm", "-geometry", "80x31", "-e", "sh", "-c", program},
-                          {"DISPLAY=" + display.Name(), "LANG=C.UTF-8"});
+                          {"DISPLAY=" + display.Name(), "LANG=C.UTF-8",
+                           "LSAN_OPTIONS=suppressions=" + std::string(TRACCIA_SOURCE_DIR) + "/tests/support/lsan_libraries.supp"});
   ASSERT_TRUE(xterm.Started());
   std::string window;
   ASSERT_TRUE(WaitUntil([&] {

@@ -36,13 +36,22 @@ class StandardErrorMuted {
 
 constexpr int16_t kAmplitude = 6000;
 
+// Where nothing else in the program uses SDL (a window shares it), all of it goes.
+void QuitAudio() {
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+}
+
 }  // namespace
 
 bool ToneOutput::Open() {
   StandardErrorMuted muted;
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // the terminal's signals are the presenter's
   SDL_LogSetOutputFunction(Quiet, nullptr);
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    QuitAudio();
+    return false;
+  }
   SDL_AudioSpec wanted{};
   wanted.freq = 44100;
   wanted.format = AUDIO_S16SYS;
@@ -53,7 +62,7 @@ bool ToneOutput::Open() {
   SDL_AudioSpec obtained{};
   device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
   if (device_ == 0) {
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    QuitAudio();
     return false;
   }
   sampleRate_ = obtained.freq;
@@ -64,7 +73,7 @@ ToneOutput::~ToneOutput() {
   if (device_ == 0) return;
   StandardErrorMuted muted;
   SDL_CloseAudioDevice(device_);
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  QuitAudio();
 }
 
 void ToneOutput::Start(int hz) {
