@@ -143,6 +143,15 @@ class TerminalTest : public ::testing::Test {
       if (step.kind == Step::kText) tmux.Type(step.value);
       if (step.kind == Step::kKey) tmux.Keys(step.value);
       if (step.kind != Step::kSnap) continue;
+      if (!fs::exists(dir / "headless" / (step.value + ".txt"))) {
+        // The plot, in symbols: the readout's values stand on the last row as text.
+        const bool shown = WaitUntil([&] {
+          const std::vector<std::string> lines = Lines(tmux.Screen());
+          return lines.size() == 25 && lines[24] == readout;
+        });
+        ASSERT_TRUE(shown) << "waiting for the readout '" << readout << "', the terminal shows\n" << tmux.Screen();
+        continue;
+      }
       const std::vector<std::string> expected = Snapshot(step.value);
       ASSERT_EQ(expected.size() > 0, true) << step.value;
       const bool shown = WaitUntil([&] { return Lines(tmux.Screen()) == expected; });
@@ -182,6 +191,7 @@ class TerminalTest : public ::testing::Test {
   }
 
   fs::path dir;
+  std::string readout;  // the values expected on the last row of a plot in symbols
 };
 
 TEST_F(TerminalTest, ASessionShowsTheHeadlessScreensAndLeavesTheLastOne) {
@@ -190,11 +200,12 @@ TEST_F(TerminalTest, ASessionShowsTheHeadlessScreensAndLeavesTheLastOne) {
       Text("sinx"), Key("BSpace"), Text("(w)"), Key("Enter"),  // Backspace editing
       Text("-2"), Key("Escape"), Text("-3"), Key("Enter"),      // Esc erases the line
       Snap("domain"), Text("3"), Key("Enter"),
-      Key("Left"), Key("Left"), Key("Right"), Key("Up"), Key("Escape"),  // the plot, in symbols
+      Key("Left"), Key("Left"), Key("Right"), Key("Up"), Snap("plot"), Key("Escape"),  // the plot, in symbols
       Snap("back"), Text("n"), Key("Enter"),
       Snap("continue"), Text("N"), Key("Enter"),
   };
   Replay(steps);
+  readout = "ascissa = -3.00E-02 ordinata = -3.00E-02";  // sample 99: w = -0.03
   TmuxSession tmux(PaneCommand("", dir / "pid"), 80, 25);
   ASSERT_NO_FATAL_FAILURE(Play(tmux, steps));
   ASSERT_TRUE(WaitForText(tmux, "status=0", true)) << tmux.Screen(true);

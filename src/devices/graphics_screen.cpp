@@ -30,6 +30,7 @@ void GraphicsScreen::OpenGraphics() {
   display_.Changed();
   display_.graphicsMode = true;
   std::fill(display_.pixels.begin(), display_.pixels.end(), uint8_t{0});
+  display_.textsSinceLastBox.clear();
   drawColor_ = 15;
   fillColor_ = 15;
   lineWidth_ = 1;
@@ -39,6 +40,7 @@ void GraphicsScreen::OpenGraphics() {
 void GraphicsScreen::CloseGraphics() {
   display_.Changed();
   display_.graphicsMode = false;
+  display_.textsSinceLastBox.clear();
   display_.cells.fill(TextCell{' ', 0x07});
   display_.cursorColumn = 0;
   display_.cursorRow = 0;
@@ -59,6 +61,7 @@ void GraphicsScreen::Plot(int64_t x, int64_t y, int color) {
 
 void GraphicsScreen::FillBox(int x1, int y1, int x2, int y2) {
   display_.Changed();
+  display_.textsSinceLastBox.clear();
   Span xs = Ordered(x1, x2), ys = Ordered(y1, y2);
   int64_t left = std::max<int64_t>(xs.low, 0), right = std::min<int64_t>(xs.high, kWidth - 1);
   int64_t top = std::max<int64_t>(ys.low, 0), bottom = std::min<int64_t>(ys.high, kHeight - 1);
@@ -77,6 +80,7 @@ void GraphicsScreen::DrawLine(int x1, int y1, int x2, int y2) {
 
 void GraphicsScreen::DrawTextAt(int x, int y, std::string_view text) {
   display_.Changed();
+  display_.textsSinceLastBox.emplace_back(text);
   // Vertical text is the horizontal text turned counter-clockwise: glyph row r goes to column
   // x + r, and the text's column c to row y + width - 1 - c, so that it reads upward.
   int64_t width = SmallFontTextWidth(text);

@@ -112,6 +112,24 @@ TEST_F(GraphicsScreenTest, CloseGraphicsLeavesABlankTextScreen) {
   EXPECT_EQ(display.cursorRow, 0);
 }
 
+// The texts over the last filled box are kept as text: a panel of values, readable where the
+// pixels of the small font are not.
+TEST_F(GraphicsScreenTest, TheTextsOverTheLastBoxAreKeptAsText) {
+  screen.DrawTextAt(10, 10, "title");
+  EXPECT_EQ(display.textsSinceLastBox, (std::vector<std::string>{"title"}));
+  screen.FillBox(0, 200, 110, 280);
+  EXPECT_TRUE(display.textsSinceLastBox.empty());
+  screen.DrawTextAt(3, 205, "ascissa =");
+  screen.DrawTextAt(3, 220, " 1.000E+00");
+  screen.DrawLine(0, 0, 10, 10);
+  EXPECT_EQ(display.textsSinceLastBox, (std::vector<std::string>{"ascissa =", " 1.000E+00"}));
+  screen.CloseGraphics();
+  EXPECT_TRUE(display.textsSinceLastBox.empty());
+  screen.DrawTextAt(3, 205, "x");
+  screen.OpenGraphics();
+  EXPECT_TRUE(display.textsSinceLastBox.empty());
+}
+
 TEST_F(GraphicsScreenTest, FillBoxTakesCornersInAnyOrderAndIncludesThem) {
   const int corners[][4] = {{10, 20, 30, 25}, {30, 25, 10, 20}, {10, 25, 30, 20}, {30, 20, 10, 25}};
   for (const auto& c : corners) {

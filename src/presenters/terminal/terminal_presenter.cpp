@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <chrono>
 
+#include "devices/cp437.h"
 #include "devices/indexed_image.h"
 #include "presenters/terminal/picture_frame.h"
 #include "presenters/terminal/screen_print.h"
@@ -229,7 +230,13 @@ void TerminalPresenter::ShowGraphics(const Display& display) {
   }
   const int columns = screen_.Columns();
   const int rows = screen_.Rows() - 1;
-  screen_.DrawSymbols(symbols_.Draw(frame, columns, rows), columns, rows, "");
+  // The readout's values are too small for symbols: they go on the last row as text.
+  std::string values;
+  for (const std::string& text : display.textsSinceLastBox) {
+    if (!values.empty()) values += ' ';
+    values += Cp437ToUtf8(text);
+  }
+  screen_.DrawSymbols(symbols_.Draw(frame, columns, rows), columns, rows, values);
   if (!screen_.Refresh()) End(ExitStatus::kInputEnded);
 }
 
