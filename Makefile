@@ -49,6 +49,7 @@ test: ci asan fuzz web
 
 bench: release
 	./build/release/traccia_bench
+	./build/release/traccia_terminal_bench
 
 fuzz: deps
 	cmake --preset fuzz >/dev/null
