@@ -11,9 +11,10 @@
 #include <vector>
 
 #include "presenters/terminal/terminal_colors.h"
+#include "support/program_run.h"
 #include "support/tmux_session.h"
 
-namespace traccia::testing {
+namespace traccia::support {
 namespace {
 
 namespace fs = std::filesystem;
@@ -95,11 +96,6 @@ std::vector<std::vector<CellColour>> Colours(const std::string& screen) {
   return rows;
 }
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // The pane runs the program, then tells its status and the terminal's modes. The program's
 // process id goes to pidFile: the shell that writes it becomes the program.
 std::string PaneCommand(const std::string& arguments, const fs::path& pidFile) {
@@ -120,22 +116,16 @@ void ExpectSaneTerminal(const std::string& screen) {
 
 class TerminalTest : public ::testing::Test {
  protected:
-  TerminalTest() {
-    dir = fs::path(::testing::TempDir()) / ("traccia_terminal_" + std::to_string(getpid()) + "_" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir / "headless");
-  }
-  ~TerminalTest() override { fs::remove_all(dir); }
+  TerminalTest() : dir(ScratchFolder()) { fs::create_directories(dir / "headless"); }
 
   // The headless snapshots of the same keys, as the reference.
   void Replay(const std::vector<Step>& steps) {
-    std::ofstream(dir / "keys") << ScriptOf(steps);
+    WriteWholeFile(dir / "keys", ScriptOf(steps));
     const std::string command = ShellQuoted(TRACCIA_BINARY) + " replay " + ShellQuoted((dir / "keys").string()) +
                                 " --out " + ShellQuoted((dir / "headless").string()) + " >/dev/null 2>&1";
     ASSERT_NE(std::system(command.c_str()), -1);
   }
-  std::vector<std::string> Snapshot(const std::string& name) const { return Lines(ReadFile(dir / "headless" / (name + ".txt"))); }
+  std::vector<std::string> Snapshot(const std::string& name) const { return Lines(ReadWholeFile(dir / "headless" / (name + ".txt"))); }
 
   // Types the steps, waiting at each snapshot until the terminal shows just that screen.
   void Play(const TmuxSession& tmux, const std::vector<Step>& steps) const {
@@ -156,7 +146,7 @@ class TerminalTest : public ::testing::Test {
       ASSERT_EQ(expected.size() > 0, true) << step.value;
       const bool shown = WaitUntil([&] { return Lines(tmux.Screen()) == expected; });
       ASSERT_TRUE(shown) << "waiting for " << step.value << ", the terminal shows\n" << tmux.Screen();
-      ExpectColours(tmux.ColouredScreen(), Lines(ReadFile(dir / "headless" / (step.value + ".attr"))), step.value);
+      ExpectColours(tmux.ColouredScreen(), Lines(ReadWholeFile(dir / "headless" / (step.value + ".attr"))), step.value);
     }
   }
 
@@ -292,14 +282,11 @@ TEST_F(TerminalTest, CtrlZSuspendsAndFgDrawsTheScreenAgain) {
 
 // Without a terminal on both standard input and output, one line says why, and nothing starts.
 TEST(NotATerminal, OneLineAndStatus1) {
-  for (const char* redirection : {"</dev/null 2>&1", "2>&1 >/dev/null"}) {
-    const std::string said = CommandOutput(ShellQuoted(TRACCIA_BINARY) + " --display=terminal " + redirection);
-    EXPECT_EQ(said, "traccia: --display=terminal needs a terminal on standard input and output\n") << redirection;
-  }
-  int status = 0;
-  CommandOutput(ShellQuoted(TRACCIA_BINARY) + " --display=terminal </dev/null >/dev/null 2>&1", &status);
-  EXPECT_EQ(status, 1);
+  const ProgramRun run = RunTraccia({"--display=terminal"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "traccia: --display=terminal needs a terminal on standard input and output\n");
+  EXPECT_EQ(run.out, "");
 }
 
 }  // namespace
-}  // namespace traccia::testing
+}  // namespace traccia::support

@@ -8,10 +8,11 @@
 #include <string>
 
 #include "devices/display.h"
+#include "support/program_run.h"
 #include "support/rgb_png.h"
 #include "support/x_display.h"
 
-namespace traccia::testing {
+namespace traccia::support {
 namespace {
 
 namespace fs = std::filesystem;
@@ -26,9 +27,7 @@ int CountPixels(const RgbImage& image, const std::function<bool(uint32_t)>& matc
 bool Bluish(uint32_t rgb) { return (rgb & 0xFF) > 150 && (rgb >> 16 & 0xFF) < 60 && (rgb >> 8 & 0xFF) < 60; }
 
 TEST(SixelTerminal, ThePlotIsAPictureInAVt340AndLeavesOnEsc) {
-  const fs::path dir = fs::path(::testing::TempDir()) / ("traccia_xterm_" + std::to_string(getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+  const fs::path dir = ScratchFolder();
   XDisplay display;
   ASSERT_FALSE(display.Name().empty()) << "Xvfb did not start";
   const std::string program = ShellQuoted(TRACCIA_BINARY) + " --display=terminal; echo $? > " +
@@ -86,8 +85,7 @@ TEST(SixelTerminal, ThePlotIsAPictureInAVt340AndLeavesOnEsc) {
   std::string status;
   ASSERT_TRUE(WaitUntil([&] { return bool(std::ifstream(dir / "status") >> status); }));
   EXPECT_EQ(status, "0");
-  fs::remove_all(dir);
 }
 
 }  // namespace
-}  // namespace traccia::testing
+}  // namespace traccia::support

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace traccia::testing {
+namespace traccia::support {
 
 struct RgbImage {
   int width = 0, height = 0;
@@ -41,4 +41,4 @@ inline bool NearColour(uint32_t a, uint32_t b) {
   return true;
 }
 
-}  // namespace traccia::testing
+}  // namespace traccia::support

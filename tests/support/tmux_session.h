@@ -15,7 +15,7 @@
 #include <thread>
 #include <vector>
 
-namespace traccia::testing {
+namespace traccia::support {
 
 inline std::string ShellQuoted(const std::string& text) {
   std::string quoted = "'";
@@ -76,4 +76,4 @@ class TmuxSession {
   std::string socket_;
 };
 
-}  // namespace traccia::testing
+}  // namespace traccia::support

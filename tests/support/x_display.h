@@ -18,7 +18,7 @@
 
 extern char** environ;
 
-namespace traccia::testing {
+namespace traccia::support {
 
 // A program running in the background, stopped and reaped when this goes.
 class BackgroundProcess {
@@ -85,4 +85,4 @@ class XDisplay {
   std::string name_;
 };
 
-}  // namespace traccia::testing
+}  // namespace traccia::support

@@ -18,20 +18,20 @@ TEST(PictureStreams, Base64) {
   } cases[] = {{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foob", "Zm9vYg=="}, {std::string("\xff\x00\x7f", 3), "/wB/"}};
   for (const auto& c : cases) {
     EXPECT_EQ(Base64(std::vector<uint8_t>(c.bytes.begin(), c.bytes.end())), c.text);
-    EXPECT_EQ(testing::DecodeBase64(c.text), std::vector<uint8_t>(c.bytes.begin(), c.bytes.end()));
+    EXPECT_EQ(support::DecodeBase64(c.text), std::vector<uint8_t>(c.bytes.begin(), c.bytes.end()));
   }
 }
 
 // The kitty stream of a plot carries the frame's own PNG, in chunks, with the keys that keep
 // the cursor still, the replies off and a new frame in the old one's place.
 TEST(PictureStreams, TheKittyPayloadIsTheFramesPng) {
-  const IndexedImage frame = testing::PlotFrame();
+  const IndexedImage frame = support::PlotFrame();
   const PictureArea area{64, 24, 512, 384};
   std::string stream;
   std::string error;
   ASSERT_TRUE(PictureFrame(frame, {Graphics::kKitty, false}, area, &stream, &error)) << error;
   ASSERT_EQ(stream.rfind(kBeginSynchronized, 0), 0u);
-  const std::vector<testing::KittyChunk> chunks = testing::KittyChunks(stream);
+  const std::vector<support::KittyChunk> chunks = support::KittyChunks(stream);
   ASSERT_GT(chunks.size(), 1u);
   EXPECT_EQ(chunks.front().keys, "a=T,f=100,i=1704,C=1,q=2,c=64,r=24,m=1");
   std::string payload;
@@ -44,7 +44,7 @@ TEST(PictureStreams, TheKittyPayloadIsTheFramesPng) {
   }
   std::vector<uint8_t> png;
   ASSERT_TRUE(EncodeIndexedPng(frame, &png));
-  EXPECT_EQ(testing::DecodeBase64(payload), png);
+  EXPECT_EQ(support::DecodeBase64(payload), png);
   EXPECT_LT(png.size(), 20000u);  // the indexed frame keeps the picture small
   EXPECT_EQ(RemovePicture({Graphics::kKitty, false}), "\x1b_Ga=d,d=I,i=1704,q=2\x1b\\");
   EXPECT_EQ(RemovePicture({Graphics::kSixel, false}), "");
@@ -56,9 +56,9 @@ TEST(PictureStreams, Iterm2AndTmuxWrapping) {
             "\x1b]1337;File=inline=1;size=3;width=60;height=22;preserveAspectRatio=0:AQID\a");
   EXPECT_EQ(ForTmux("\x1b_Ga=d\x1b\\"), "\x1bPtmux;\x1b\x1b_Ga=d\x1b\x1b\\\x1b\\");
   std::string stream, error;
-  ASSERT_TRUE(PictureFrame(testing::PlotFrame(), {Graphics::kIterm2, true}, {60, 22, 480, 360}, &stream, &error));
+  ASSERT_TRUE(PictureFrame(support::PlotFrame(), {Graphics::kIterm2, true}, {60, 22, 480, 360}, &stream, &error));
   EXPECT_NE(stream.find("\x1bPtmux;\x1b\x1b]1337;File=inline=1;"), std::string::npos);
-  EXPECT_FALSE(PictureFrame(testing::PlotFrame(), {Graphics::kSymbols, false}, {60, 22, 480, 360}, &stream, &error));
+  EXPECT_FALSE(PictureFrame(support::PlotFrame(), {Graphics::kSymbols, false}, {60, 22, 480, 360}, &stream, &error));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 
 #include "presenters/terminal/picture_frame.h"
 #include "presenters/terminal/stream_testing.h"
+#include "support/program_run.h"
 #include "support/rgb_png.h"
 
 namespace traccia {
@@ -29,9 +30,8 @@ TEST(SixelPicture, ScaleNearestKeepsTheColours) {
 }
 
 TEST(SixelPicture, TheStreamDecodesToTheScaledFrame) {
-  const fs::path dir = fs::path(::testing::TempDir()) / ("traccia_sixel_" + std::to_string(getpid()));
-  fs::create_directories(dir);
-  const IndexedImage frame = testing::PlotFrame();
+  const fs::path dir = support::ScratchFolder();
+  const IndexedImage frame = support::PlotFrame();
   const PictureArea area{64, 24, 512, 384};
   std::string stream, error;
   ASSERT_TRUE(PictureFrame(frame, {Graphics::kSixel, false}, area, &stream, &error)) << error;
@@ -48,12 +48,12 @@ TEST(SixelPicture, TheStreamDecodesToTheScaledFrame) {
   }
   EXPECT_EQ(stream.find("#16;"), std::string::npos);
 
-  std::ofstream(dir / "plot.six", std::ios::binary) << stream.substr(start, end + 2 - start);
+  support::WriteWholeFile(dir / "plot.six", stream.substr(start, end + 2 - start));
   const std::string command = "sixel2png -i '" + (dir / "plot.six").string() + "' -o '" + (dir / "plot.png").string() + "'";
   const int status = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
-  testing::RgbImage decoded;
-  ASSERT_TRUE(testing::ReadRgbPng((dir / "plot.png").string(), &decoded));
+  support::RgbImage decoded;
+  ASSERT_TRUE(support::ReadRgbPng((dir / "plot.png").string(), &decoded));
   ASSERT_EQ(decoded.width, area.pixelWidth);
   ASSERT_GE(decoded.height, area.pixelHeight);  // sixel bands are six pixels high
   const IndexedImage scaled = ScaleNearest(frame, area.pixelWidth, area.pixelHeight);
@@ -61,11 +61,10 @@ TEST(SixelPicture, TheStreamDecodesToTheScaledFrame) {
   for (int y = 0; y < area.pixelHeight; ++y) {
     for (int x = 0; x < area.pixelWidth; ++x) {
       const uint32_t expected = kPalette[scaled.pixels[std::size_t(y * area.pixelWidth + x)]];
-      if (!testing::NearColour(decoded.At(x, y), expected)) ++mismatches;
+      if (!support::NearColour(decoded.At(x, y), expected)) ++mismatches;
     }
   }
   EXPECT_EQ(mismatches, 0);
-  fs::remove_all(dir);
 }
 
 }  // namespace

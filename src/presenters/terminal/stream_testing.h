@@ -9,12 +9,13 @@
 #include "devices/indexed_image.h"
 #include "plotter/plot.h"
 #include "support/plot_testing.h"
+#include "support/scripted_presenter.h"
 
-namespace traccia::testing {
+namespace traccia::support {
 
 // y = w^2 over -1 ... 1, the crosshair moved off the middle.
 inline IndexedImage PlotFrame() {
-  ScriptedPresenter presenter({});
+  ScriptedPresenter presenter;
   Devices devices(presenter);
   DrawPlotOnSample(devices.graphics, OneCurve("-1", "1", [](Real x) { return x * x; }), 60);
   return GraphicsImage(devices.display);
@@ -60,4 +61,4 @@ inline std::vector<KittyChunk> KittyChunks(const std::string& stream) {
   return chunks;
 }
 
-}  // namespace traccia::testing
+}  // namespace traccia::support
