@@ -185,15 +185,19 @@ class TerminalTest : public ::testing::Test {
 };
 
 TEST_F(TerminalTest, ASessionShowsTheHeadlessScreensAndLeavesTheLastOne) {
-  const std::vector<Step> steps = {
+  std::vector<Step> steps = {
       Snap("title"), Text("1"), Key("Enter"),
       Text("sinx"), Key("BSpace"), Text("(w)"), Key("Enter"),  // Backspace editing
       Text("-2"), Key("Escape"), Text("-3"), Key("Enter"),      // Esc erases the line
       Snap("domain"), Text("3"), Key("Enter"),
-      Key("Left"), Key("Left"), Key("Right"), Key("Up"), Snap("plot"), Key("Escape"),  // the plot, in symbols
-      Snap("back"), Text("n"), Key("Enter"),
-      Snap("continue"), Text("N"), Key("Enter"),
+      Key("Left"), Key("Left"), Key("Right"), Key("Up"),        // the plot, in symbols
   };
+  // Keys held down: frames may be skipped, never a key, so the crosshair comes back.
+  for (const char* arrow : {"Right", "Left"})
+    for (int i = 0; i < 40; ++i) steps.push_back(Key(arrow));
+  for (const Step& step : {Snap("plot"), Key("Escape"), Snap("back"), Text("n"), Key("Enter"), Snap("continue"),
+                           Text("N"), Key("Enter")})
+    steps.push_back(step);
   Replay(steps);
   readout = "ascissa = -3.00E-02 ordinata = -3.00E-02";  // sample 99: w = -0.03
   TmuxSession tmux(PaneCommand("", dir / "pid"), 80, 25);
