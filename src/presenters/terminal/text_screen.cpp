@@ -37,7 +37,6 @@ short ComponentOf(uint32_t rgb, int shift) { return short((rgb >> shift & 0xFF) 
 
 bool TextScreen::Open(std::string* error) {
   UseUnicodeCharacters();
-  set_escdelay(25);
   if (newterm(nullptr, stdout, stdin) == nullptr) {
     const char* term = std::getenv("TERM");
     *error = std::string("the terminal '") + (term ? term : "") + "' is not known to ncurses";
@@ -48,7 +47,6 @@ bool TextScreen::Open(std::string* error) {
   noecho();
   nonl();
   intrflush(stdscr, FALSE);
-  leaveok(stdscr, FALSE);
   const char* enterCa = tigetstr(const_cast<char*>("smcup"));
   alternateScreen_ = enterCa != nullptr && enterCa != reinterpret_cast<char*>(-1) && *enterCa != '\0';
   SetUpColors();
@@ -73,6 +71,7 @@ void TextScreen::SetUpColors() {
       const bool sixteen = palette_ != Palette::kEight;
       if (!sixteen && (foreground >= 8 || background >= 8)) continue;
       const int pair = PairOf(foreground, background, sixteen);
+      if (pair >= COLOR_PAIRS) continue;
       switch (palette_) {
         case Palette::kDirect:
           init_extended_pair(pair, int(kPalette[foreground]), int(kPalette[background]));
@@ -94,7 +93,7 @@ void TextScreen::Put(int row, int column, char32_t character, int foreground, in
   attr_t attributes = A_NORMAL;
   if (!sixteen && foreground >= 8) attributes |= A_BOLD;  // the bright half, where only 8 colours
   int pair = PairOf(foreground, background, sixteen);
-  if (!has_colors()) pair = 0;
+  if (!has_colors() || pair >= COLOR_PAIRS) pair = 0;  // the terminal's own colours
   wchar_t text[2] = {wchar_t(character), L'\0'};
   cchar_t cell;
   setcchar(&cell, text, attributes, 0, &pair);
