@@ -17,8 +17,8 @@ TEST(PictureStreams, Base64) {
     std::string bytes, text;
   } cases[] = {{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foob", "Zm9vYg=="}, {std::string("\xff\x00\x7f", 3), "/wB/"}};
   for (const auto& c : cases) {
-    EXPECT_EQ(Base64(std::vector<uint8_t>(c.bytes.begin(), c.bytes.end())), c.text);
-    EXPECT_EQ(support::DecodeBase64(c.text), std::vector<uint8_t>(c.bytes.begin(), c.bytes.end()));
+    EXPECT_EQ(Base64(c.bytes), c.text);
+    EXPECT_EQ(support::DecodeBase64(c.text), c.bytes);
   }
 }
 
@@ -42,7 +42,7 @@ TEST(PictureStreams, TheKittyPayloadIsTheFramesPng) {
     EXPECT_LE(chunks[i].payload.size(), 4096u);
     payload += chunks[i].payload;
   }
-  std::vector<uint8_t> png;
+  std::string png;
   ASSERT_TRUE(EncodeIndexedPng(frame, &png));
   EXPECT_EQ(support::DecodeBase64(payload), png);
   EXPECT_LT(png.size(), 20000u);  // the indexed frame keeps the picture small
@@ -51,7 +51,7 @@ TEST(PictureStreams, TheKittyPayloadIsTheFramesPng) {
 }
 
 TEST(PictureStreams, Iterm2AndTmuxWrapping) {
-  const std::vector<uint8_t> png = {1, 2, 3};
+  const std::string png = "\x01\x02\x03";
   EXPECT_EQ(Iterm2Picture(png, {60, 22, 480, 360}),
             "\x1b]1337;File=inline=1;size=3;width=60;height=22;preserveAspectRatio=0:AQID\a");
   EXPECT_EQ(ForTmux("\x1b_Ga=d\x1b\\"), "\x1bPtmux;\x1b\x1b_Ga=d\x1b\x1b\\\x1b\\");

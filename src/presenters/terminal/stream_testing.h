@@ -21,8 +21,8 @@ inline IndexedImage PlotFrame() {
   return GraphicsImage(devices.display);
 }
 
-inline std::vector<uint8_t> DecodeBase64(const std::string& text) {
-  std::vector<uint8_t> bytes;
+inline std::string DecodeBase64(const std::string& text) {
+  std::string bytes;
   uint32_t group = 0;
   int bits = 0;
   for (char c : text) {
@@ -37,7 +37,7 @@ inline std::vector<uint8_t> DecodeBase64(const std::string& text) {
     bits += 6;
     if (bits >= 8) {
       bits -= 8;
-      bytes.push_back(uint8_t(group >> bits));
+      bytes.push_back(char(group >> bits & 0xFF));
     }
   }
   return bytes;
