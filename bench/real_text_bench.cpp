@@ -14,7 +14,7 @@ void BM_FormatScientific(benchmark::State& state) {
 }
 BENCHMARK(BM_FormatScientific);
 
-// A value whose first thirty digits end in zeros takes the exact long expansion.
+// A value whose decimal expansion is short and exact.
 void BM_FormatScientificExactValue(benchmark::State& state) {
   Real x = Real::FromInt(15) / Real::FromInt(10);
   for (auto _ : state) {

@@ -4,43 +4,25 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
+
+#include "real/decimal_digits.h"
 
 namespace traccia {
 namespace {
 
 __extension__ typedef unsigned __int128 Uint128;
 
-constexpr int kExpandedDigits = 12;
-
-struct Expansion {
-  std::array<char, kExpandedDigits> digits{};  // d.ddddddddddd of |x| = d * 10^exponent
-  int exponent = 0;
-};
-
-// The first twelve significant decimal digits of |x|, cut (not rounded). glibc prints the exact
-// decimal digits of a long double, which holds every Real exactly; thirty digits are rounded
-// at the thirtieth, which reaches the twelfth only through a carry that leaves digits 13 to 30
-// all zero: then the full exact expansion (at most about 130 digits) is printed instead.
-Expansion Expand(Real x) {
-  Expansion result;
-  if (x.IsZero()) {
-    result.digits.fill('0');
-    return result;
+// 10^k for 0 <= k <= 12.
+constexpr std::array<uint64_t, 13> kDecimalPowers = [] {
+  std::array<uint64_t, 13> powers{};
+  uint64_t power = 1;
+  for (uint64_t& p : powers) {
+    p = power;
+    power *= 10;
   }
-  const long double magnitude = std::fabs(x.ToLongDouble());
-  char text[200];
-  std::snprintf(text, sizeof text, "%.29Le", magnitude);
-  if (std::all_of(text + kExpandedDigits + 1, text + 31, [](char c) { return c == '0'; })) {
-    std::snprintf(text, sizeof text, "%.150Le", magnitude);
-  }
-  result.digits[0] = text[0];
-  std::copy(text + 2, text + 2 + kExpandedDigits - 1, result.digits.begin() + 1);
-  result.exponent = std::atoi(std::strchr(text, 'e') + 1);
-  return result;
-}
+  return powers;
+}();
 
 // The correctly rounded Real of the exact integer 10^k, 0 <= k <= 38 (10^38 < 2^127). Only
 // the first 41 bits matter to a rounding to nearest with ties away, so the top 64 suffice.
@@ -67,30 +49,31 @@ ParsedReal Failure(int position) { return ParsedReal{Real(), position}; }
 
 std::string FormatScientific(Real x, int width) {
   const int n = std::clamp(width - 6, 2, 11);
-  Expansion e = Expand(x);
-  if (e.digits[n] >= '5') {
-    int i = n - 1;
-    while (i >= 0 && e.digits[i] == '9') e.digits[i--] = '0';
-    if (i >= 0) {
-      ++e.digits[i];
-    } else {
-      e.digits[0] = '1';
-      ++e.exponent;
-    }
+  const DecimalDigits expansion = LeadingDecimalDigits(x);
+  // The twelve digits cut to n, rounded half up on digit n + 1; a carry out of the first digit
+  // leaves 1 and zeros, one decade up.
+  uint64_t digits = expansion.digits / kDecimalPowers[12 - n];
+  int exponent = expansion.exponent;
+  if (expansion.digits / kDecimalPowers[11 - n] % 10 >= 5 && ++digits == kDecimalPowers[n]) {
+    digits = kDecimalPowers[n - 1];
+    ++exponent;
   }
-  std::string text;
-  text.reserve(static_cast<size_t>(std::max(width, n + 6)));
-  text += x.IsNegative() ? '-' : ' ';
-  text += e.digits[0];
-  text += '.';
-  text.append(e.digits.begin() + 1, e.digits.begin() + n);
-  text += 'E';
-  text += e.exponent >= 0 ? '+' : '-';
-  const int magnitude = std::abs(e.exponent);
-  text += static_cast<char>('0' + magnitude / 10);
-  text += static_cast<char>('0' + magnitude % 10);
-  if (width > static_cast<int>(text.size())) text.insert(0, static_cast<size_t>(width) - text.size(), ' ');
-  return text;
+  // sign, d, '.', n - 1 digits, 'E', sign, two digits: n + 6 characters.
+  char text[17];
+  const int length = n + 6;
+  text[0] = x.IsNegative() ? '-' : ' ';
+  for (int i = n; i >= 2; --i, digits /= 10) text[i + 1] = char('0' + digits % 10);
+  text[1] = char('0' + digits);
+  text[2] = '.';
+  text[n + 2] = 'E';
+  text[n + 3] = exponent >= 0 ? '+' : '-';
+  const int magnitude = std::abs(exponent);
+  text[n + 4] = char('0' + magnitude / 10);
+  text[n + 5] = char('0' + magnitude % 10);
+  std::string result;
+  if (width > length) result.assign(static_cast<size_t>(width - length), ' ');
+  result.append(text, static_cast<size_t>(length));
+  return result;
 }
 
 std::string FormatInteger(long long i, int width) {
