@@ -1,6 +1,7 @@
 #include "devices/graphics_screen.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "devices/line_raster.h"
 #include "devices/small_font.h"
@@ -65,8 +66,10 @@ void GraphicsScreen::FillBox(int x1, int y1, int x2, int y2) {
   Span xs = Ordered(x1, x2), ys = Ordered(y1, y2);
   int64_t left = std::max<int64_t>(xs.low, 0), right = std::min<int64_t>(xs.high, kWidth - 1);
   int64_t top = std::max<int64_t>(ys.low, 0), bottom = std::min<int64_t>(ys.high, kHeight - 1);
-  for (int64_t y = top; y <= bottom; ++y)
-    for (int64_t x = left; x <= right; ++x) display_.pixels[y * kWidth + x] = uint8_t(fillColor_);
+  if (left > right) return;
+  const uint8_t color = uint8_t(fillColor_);
+  uint8_t* pixels = display_.pixels.data();
+  for (int64_t y = top; y <= bottom; ++y) std::fill(pixels + y * kWidth + left, pixels + y * kWidth + right + 1, color);
 }
 
 void GraphicsScreen::DrawLine(int x1, int y1, int x2, int y2) {
@@ -86,16 +89,17 @@ void GraphicsScreen::DrawTextAt(int x, int y, std::string_view text) {
   int64_t width = SmallFontTextWidth(text);
   int64_t pen = 0;
   for (char c : text) {
-    GlyphMask glyph = SmallFontGlyph(static_cast<uint8_t>(c));
-    for (int row = 0; row < glyph.height; ++row)
-      for (int column = 0; column < glyph.width; ++column) {
-        if (!glyph.Lit(column, row)) continue;
-        int64_t along = pen + column;
+    const GlyphMask& glyph = SmallFontGlyph(static_cast<uint8_t>(c));
+    for (int row = 0; row < glyph.height; ++row) {
+      // Only the lit columns, lowest first.
+      for (unsigned lit = glyph.rows[row] & ((1u << glyph.width) - 1); lit != 0; lit &= lit - 1) {
+        int64_t along = pen + std::countr_zero(lit);
         if (direction_ == TextDirection::Horizontal)
           Plot(int64_t(x) + along, int64_t(y) + row, drawColor_);
         else
           Plot(int64_t(x) + row, int64_t(y) + width - 1 - along, drawColor_);
       }
+    }
     pen += glyph.width;
   }
 }
@@ -119,9 +123,15 @@ void GraphicsScreen::SaveBlock(int x1, int y1, int x2, int y2, std::span<uint8_t
   buffer[1] = uint8_t(width >> 8);
   buffer[2] = uint8_t(height & 0xFF);
   buffer[3] = uint8_t(height >> 8);
+  // Row by row: the part on the screen copied, the rest 0.
   uint8_t* out = buffer.data() + kBlockHeader;
-  for (int64_t y = ys.low; y <= ys.high; ++y)
-    for (int64_t x = xs.low; x <= xs.high; ++x) *out++ = uint8_t(PixelAt64(x, y));
+  const int64_t left = std::clamp<int64_t>(xs.low, 0, kWidth), right = std::clamp<int64_t>(xs.high + 1, 0, kWidth);
+  for (int64_t y = ys.low; y <= ys.high; ++y, out += width) {
+    std::fill(out, out + width, uint8_t{0});
+    if (y < 0 || y >= kHeight || left >= right) continue;
+    const uint8_t* row = display_.pixels.data() + y * kWidth;
+    std::copy(row + left, row + right, out + (left - xs.low));
+  }
 }
 
 void GraphicsScreen::RestoreBlock(int x, int y, std::span<const uint8_t> buffer) {
@@ -129,9 +139,16 @@ void GraphicsScreen::RestoreBlock(int x, int y, std::span<const uint8_t> buffer)
   if (buffer.size() < kBlockHeader) return;
   int64_t width = buffer[0] | buffer[1] << 8, height = buffer[2] | buffer[3] << 8;
   if (buffer.size() < kBlockHeader + std::size_t(width * height)) return;
+  // Row by row, only the part on the screen.
   const uint8_t* in = buffer.data() + kBlockHeader;
-  for (int64_t row = 0; row < height; ++row)
-    for (int64_t column = 0; column < width; ++column) Plot(int64_t(x) + column, int64_t(y) + row, *in++ & 0x0F);
+  const int64_t first = std::clamp<int64_t>(-int64_t(x), 0, width);
+  const int64_t last = std::clamp<int64_t>(kWidth - int64_t(x), 0, width);  // exclusive
+  for (int64_t row = 0; row < height; ++row, in += width) {
+    const int64_t screenRow = int64_t(y) + row;
+    if (screenRow < 0 || screenRow >= kHeight) continue;
+    uint8_t* out = display_.pixels.data() + screenRow * kWidth;
+    for (int64_t column = first; column < last; ++column) out[x + column] = in[column] & 0x0F;
+  }
 }
 
 int GraphicsScreen::PixelAt(int x, int y) const { return PixelAt64(x, y); }

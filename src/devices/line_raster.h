@@ -27,18 +27,27 @@ void RasterizeLine(int64_t x1, int64_t y1, int64_t x2, int64_t y2, int64_t width
   int64_t limit = xMajor ? width : height;
   int64_t first = std::max<int64_t>(0, -majorStart);
   int64_t last = std::min<int64_t>(majorSpan, limit - 1 - majorStart);
+  if (first > last) return;
+  // offset(i) = round(i * minorSpan / majorSpan), halves upward: the quotient of
+  // 2 * i * minorSpan + majorSpan by 2 * majorSpan. It is divided once, at the first step; each
+  // later step adds 2 * minorSpan, at most the divisor, so the quotient grows by 0 or 1.
+  int64_t offset = 0, remainder = 0, divisor = 2 * majorSpan, increment = 2 * minorSpan;
+  if (majorSpan > 0) {
+    Int128 numerator = 2 * Int128(first) * minorSpan + majorSpan;
+    offset = int64_t(numerator / divisor);
+    remainder = int64_t(numerator % divisor);
+  }
   for (int64_t i = first; i <= last; ++i) {
-    int64_t offset = 0;
-    if (majorSpan > 0) {
-      // round(i * minorSpan / majorSpan), halves upward
-      Int128 numerator = 2 * Int128(i) * minorSpan + majorSpan;
-      offset = int64_t(numerator / (2 * Int128(majorSpan)));
-    }
     int64_t minor = minorDelta < 0 ? minorStart - offset : minorStart + offset;
     if (xMajor)
       plot(majorStart + i, minor, true);
     else
       plot(minor, majorStart + i, false);
+    remainder += increment;
+    if (remainder >= divisor) {
+      remainder -= divisor;
+      ++offset;
+    }
   }
 }
 

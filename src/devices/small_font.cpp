@@ -1,11 +1,14 @@
 #include "devices/small_font.h"
 
+#include <array>
 #include <climits>
 #include <cstdint>
 
 namespace traccia {
 
-GlyphMask SmallFontGlyph(uint8_t character) {
+namespace {
+
+GlyphMask BuildGlyph(uint8_t character) {
   if (HasStrokeGlyph(character)) return StrokeGlyph(character);
   GlyphMask bitmap = ConsoleGlyph8x9(character);
   GlyphMask mask;
@@ -13,6 +16,19 @@ GlyphMask SmallFontGlyph(uint8_t character) {
   mask.height = kSmallFontHeight;
   for (int row = 0; row < kSmallFontHeight; ++row) mask.rows[row] = uint16_t(bitmap.rows[row] << 1);
   return mask;
+}
+
+}  // namespace
+
+// Rasterizing strokes is far dearer than drawing the result, and the readout writes its texts
+// on every crosshair move: every glyph is made once, at the first use.
+const GlyphMask& SmallFontGlyph(uint8_t character) {
+  static const std::array<GlyphMask, 256> glyphs = [] {
+    std::array<GlyphMask, 256> table;
+    for (int c = 0; c < 256; ++c) table[c] = BuildGlyph(uint8_t(c));
+    return table;
+  }();
+  return glyphs[character];
 }
 
 int SmallFontTextWidth(std::string_view text) {

@@ -12,7 +12,7 @@ namespace traccia {
 // 8 x 9 bitmap font for the rest of code page 437 (accented letters typed in an expression).
 // Every glyph is kSmallFontHeight rows high and starts with a blank column; its width is its
 // advance.
-GlyphMask SmallFontGlyph(uint8_t character);
+const GlyphMask& SmallFontGlyph(uint8_t character);
 // Sum of the advances; saturates rather than overflow for absurdly long texts.
 int SmallFontTextWidth(std::string_view text);
 

@@ -33,19 +33,34 @@ void TakeBytes(png_structp png, png_bytep data, png_size_t size) {
   reading->position += size;
 }
 
+// Two colour numbers a byte, the left one in the high half, as a 4-bit PNG row holds them.
+// libpng's own packing goes bit by bit and costs more than the compression; this loop is
+// vectorized.
+void PackRow(const png_byte* __restrict pixels, int width, png_byte* __restrict packed) {
+  const int pairs = width / 2;
+  for (int i = 0; i < pairs; ++i) packed[i] = png_byte((pixels[2 * i] & 0x0F) << 4 | (pixels[2 * i + 1] & 0x0F));
+  if (width % 2 != 0) packed[pairs] = png_byte((pixels[width - 1] & 0x0F) << 4);
+}
+
 // libpng reports errors by longjmp: the functions that call it hold only plain data, so that
 // nothing with a destructor is jumped over.
 bool EncodeRows(const IndexedImage& image, png_bytep* rows, std::string* bytes) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, SilentError, SilentWarning);
   if (png == nullptr) return false;
   png_infop info = png_create_info_struct(png);
-  if (info == nullptr || setjmp(png_jmpbuf(png))) {
+  // Obtained before the jump point is set, so that the error path can release it.
+  png_bytep packed = static_cast<png_bytep>(png_malloc_warn(png, png_alloc_size_t(image.width + 1) / 2));
+  if (info == nullptr || packed == nullptr || setjmp(png_jmpbuf(png))) {
+    png_free(png, packed);
     png_destroy_write_struct(&png, &info);
     return false;
   }
   png_set_write_fn(png, bytes, AppendBytes, NoFlush);
-  png_set_IHDR(png, info, png_uint_32(image.width), png_uint_32(image.height), 8, PNG_COLOR_TYPE_PALETTE,
+  // Sixteen colours fit in 4 bits: half the bytes to compress. Deflate is the dearest step of
+  // writing a picture, and at its fastest level a plot still takes only a few kilobytes.
+  png_set_IHDR(png, info, png_uint_32(image.width), png_uint_32(image.height), 4, PNG_COLOR_TYPE_PALETTE,
                PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_compression_level(png, 1);
   png_color palette[16];
   for (int i = 0; i < 16; ++i) {
     palette[i].red = png_byte(kPalette[i] >> 16);
@@ -54,8 +69,12 @@ bool EncodeRows(const IndexedImage& image, png_bytep* rows, std::string* bytes) 
   }
   png_set_PLTE(png, info, palette, 16);
   png_write_info(png, info);
-  png_write_image(png, rows);
+  for (int y = 0; y < image.height; ++y) {
+    PackRow(rows[y], image.width, packed);
+    png_write_row(png, packed);
+  }
   png_write_end(png, nullptr);
+  png_free(png, packed);
   png_destroy_write_struct(&png, &info);
   return true;
 }

@@ -57,13 +57,15 @@ TEST_F(PngTest, ThePaletteIsExactlyThePcPaletteSoIndexIsColour) {
   png_init_io(png, file);
   png_read_info(png, info);
   EXPECT_EQ(png_get_color_type(png, info), PNG_COLOR_TYPE_PALETTE);
-  EXPECT_EQ(png_get_bit_depth(png, info), 8);
+  EXPECT_EQ(png_get_bit_depth(png, info), 4);  // two colour numbers a byte
   png_colorp palette = nullptr;
   int count = 0;
   png_get_PLTE(png, info, &palette, &count);
   ASSERT_EQ(count, 16);
   for (int i = 0; i < 16; ++i)
     EXPECT_EQ(uint32_t(palette[i].red) << 16 | uint32_t(palette[i].green) << 8 | palette[i].blue, kPalette[i]) << i;
+  png_set_packing(png);
+  png_read_update_info(png, info);
   std::vector<uint8_t> row(16);
   png_read_row(png, row.data(), nullptr);
   for (int i = 0; i < 16; ++i) EXPECT_EQ(row[i], i);
