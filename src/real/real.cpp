@@ -3,6 +3,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -81,11 +82,18 @@ Real Real::FromLongDouble(long double value) {
   const bool negative = std::signbit(value);
   if (std::isinf(value)) return Rounded(negative, 1, kHighestExponent + kSignificandBits);
   if (value == 0) return Real();
-  int exponent = 0;
-  // frexpl normalises subnormals too; the 64-bit significand then is an exact integer.
-  const long double fraction = std::frexp(std::fabs(value), &exponent);
-  const auto significand = static_cast<uint64_t>(fraction * 0x1p64L);
-  return Rounded(negative, significand, exponent - 64);
+  // The x87 format holds the significand as a 64-bit integer, its leading bit explicit, and a
+  // 15-bit biased exponent (0 for subnormals, whose scale is that of exponent 1): read directly,
+  // it is the exact value at a fraction of frexpl's cost, which every function of the
+  // evaluator would pay.
+  static_assert(std::numeric_limits<long double>::digits == 64 && sizeof(long double) >= 10);
+  uint64_t significand = 0;
+  uint16_t signAndExponent = 0;
+  std::memcpy(&significand, &value, sizeof significand);
+  std::memcpy(&signAndExponent, reinterpret_cast<const unsigned char*>(&value) + 8, sizeof signAndExponent);
+  const int biased = signAndExponent & 0x7FFF;
+  constexpr int kBias = 16383, kFractionBits = 63;
+  return Rounded(negative, significand, (biased == 0 ? 1 : biased) - kBias - kFractionBits);
 }
 
 Real Real::Largest() { return FromParts(false, kSignificandLimit - 1, kHighestExponent); }

@@ -200,7 +200,8 @@ TEST(RealConversion, FromLongDoubleRoundsOnce) {
     uint64_t m = rng() | (uint64_t{1} << 63);
     if (i % 3 == 0) m &= ~((uint64_t{1} << 23) - 1);  // ties and near-ties at bit 40
     if (i % 3 == 1) m = (m & ~((uint64_t{1} << 24) - 1)) | (uint64_t{1} << 23);
-    const int e = static_cast<int>(rng() % 300) - 150;
+    // Mostly near the Real range; one in five anywhere in the long double range, subnormals too.
+    const int e = i % 5 == 4 ? static_cast<int>(rng() % 32800) - 16440 : static_cast<int>(rng() % 300) - 150;
     long double v = std::ldexp(static_cast<long double>(m), e - 64);
     if (rng() & 1) v = -v;
     ClearRealFaults();
