@@ -1,5 +1,7 @@
 #include "app/plot_picture.h"
 
+#include <utility>
+
 #include "app/make_presenter.h"
 #include "devices/devices.h"
 #include "dialogue/curves_to_plot.h"
@@ -14,7 +16,8 @@ IndexedImage DrawPlotPicture(const CurveRequest& request, int cursor) {
   std::unique_ptr<Presenter> presenter = MakePresenter(std::move(silent), &error);
   Devices devices(*presenter);
   DrawPlotOnSample(devices.graphics, CurvesToPlot(request), cursor);
-  return GraphicsImage(devices.display);
+  // The display is not shown again: its pixels move into the picture rather than being copied.
+  return IndexedImage{kGraphicsWidth, kGraphicsHeight, std::move(devices.display.pixels)};
 }
 
 }  // namespace traccia
