@@ -60,22 +60,29 @@ void GraphicsScreen::Plot(int64_t x, int64_t y, int color) {
   if (OnScreen(x, y)) display_.pixels[y * kWidth + x] = uint8_t(color);
 }
 
+void GraphicsScreen::Fill(int64_t x1, int64_t y1, int64_t x2, int64_t y2, int color) {
+  int64_t left = std::max<int64_t>(std::min(x1, x2), 0), right = std::min<int64_t>(std::max(x1, x2), kWidth - 1);
+  int64_t top = std::max<int64_t>(std::min(y1, y2), 0), bottom = std::min<int64_t>(std::max(y1, y2), kHeight - 1);
+  if (left > right) return;
+  uint8_t* pixels = display_.pixels.data();
+  for (int64_t y = top; y <= bottom; ++y)
+    std::fill(pixels + y * kWidth + left, pixels + y * kWidth + right + 1, uint8_t(color));
+}
+
 void GraphicsScreen::FillBox(int x1, int y1, int x2, int y2) {
   display_.Changed();
   display_.textsSinceLastBox.clear();
-  Span xs = Ordered(x1, x2), ys = Ordered(y1, y2);
-  int64_t left = std::max<int64_t>(xs.low, 0), right = std::min<int64_t>(xs.high, kWidth - 1);
-  int64_t top = std::max<int64_t>(ys.low, 0), bottom = std::min<int64_t>(ys.high, kHeight - 1);
-  if (left > right) return;
-  const uint8_t color = uint8_t(fillColor_);
-  uint8_t* pixels = display_.pixels.data();
-  for (int64_t y = top; y <= bottom; ++y) std::fill(pixels + y * kWidth + left, pixels + y * kWidth + right + 1, color);
+  Fill(x1, y1, x2, y2, fillColor_);
 }
 
 void GraphicsScreen::DrawLine(int x1, int y1, int x2, int y2) {
   display_.Changed();
   // A wide line is the thin one with a copy on either side across its major direction.
   int reach = lineWidth_ == 3 ? 1 : 0;
+  // The frame, the axes and the grid are straight: their pixels are a box (a point's copies
+  // go across, as for a horizontal line).
+  if (y1 == y2) return Fill(x1, int64_t(y1) - reach, x2, int64_t(y1) + reach, drawColor_);
+  if (x1 == x2) return Fill(int64_t(x1) - reach, y1, int64_t(x1) + reach, y2, drawColor_);
   RasterizeLine(x1, y1, x2, y2, kWidth, kHeight, [&](int64_t x, int64_t y, bool xMajor) {
     for (int64_t d = -reach; d <= reach; ++d) Plot(xMajor ? x : x + d, xMajor ? y + d : y, drawColor_);
   });

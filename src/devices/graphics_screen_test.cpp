@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "devices/bitmap_font.h"
+#include "devices/line_raster.h"
 
 namespace traccia {
 namespace {
@@ -240,6 +241,31 @@ TEST_F(GraphicsScreenTest, ClippingMatchesTheUnclippedLineShiftedOntoTheScreen) 
             << "width " << w << " line " << l[0] << "," << l[1] << " shift " << s[0] << "," << s[1];
       }
     }
+  }
+}
+
+// Straight lines and points are filled as boxes: the same pixels as the stepped raster with
+// its copies across the major direction, clipped.
+TEST_F(GraphicsScreenTest, StraightLinesLightWhatTheSteppedRasterLights) {
+  const int values[] = {INT_MIN, -1, 0, 100, 479, 480, 639, 640, INT_MAX};
+  for (int w : {1, 3}) {
+    width = w;
+    const int reach = w == 3 ? 1 : 0;
+    for (int a : values)
+      for (int b : values)
+        for (int c : values) {
+          for (bool horizontal : {true, false}) {
+            const int x1 = horizontal ? a : c, y1 = horizontal ? c : a, x2 = horizontal ? b : c, y2 = horizontal ? c : b;
+            std::set<Point> expected;
+            RasterizeLine(x1, y1, x2, y2, kGraphicsWidth, kGraphicsHeight, [&](int64_t x, int64_t y, bool xMajor) {
+              for (int64_t d = -reach; d <= reach; ++d) {
+                const int64_t px = xMajor ? x : x + d, py = xMajor ? y + d : y;
+                if (px >= 0 && px < kGraphicsWidth && py >= 0 && py < kGraphicsHeight) expected.insert({int(px), int(py)});
+              }
+            });
+            ASSERT_EQ(LineOf(x1, y1, x2, y2), expected) << w << ": " << x1 << "," << y1 << " " << x2 << "," << y2;
+          }
+        }
   }
 }
 
