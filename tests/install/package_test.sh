@@ -22,7 +22,8 @@ dpkg-deb -x "$deb" "$root" || fail "dpkg-deb -x failed"
 # The control fields that apt shows and uses.
 [ "$(dpkg-deb -f "$deb" Section)" = math ] || fail "Section is not math"
 depends=$(dpkg-deb -f "$deb" Depends)
-case $depends in *libpng16*libstdc++* | *libstdc++*libpng16*) ;; *) fail "Depends lacks the linked libraries: $depends" ;; esac
+# The C++ runtime is linked into the program (see the top CMakeLists.txt): libc and libpng remain.
+case $depends in *libc6*libpng16* | *libpng16*libc6*) ;; *) fail "Depends lacks the linked libraries: $depends" ;; esac
 
 # Every file in its place, the program and the display modules stripped.
 for file in usr/bin/traccia usr/share/man/man1/traccia.1.gz usr/share/applications/traccia.desktop \
