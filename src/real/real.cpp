@@ -75,24 +75,28 @@ Real Real::FromInt(int64_t value) {
 }
 
 Real Real::FromLongDouble(long double value) {
-  if (std::isnan(value)) {
-    faults |= kRealDomain;
-    return Real();
-  }
-  const bool negative = std::signbit(value);
-  if (std::isinf(value)) return Rounded(negative, 1, kHighestExponent + kSignificandBits);
-  if (value == 0) return Real();
   // The x87 format holds the significand as a 64-bit integer, its leading bit explicit, and a
-  // 15-bit biased exponent (0 for subnormals, whose scale is that of exponent 1): read directly,
-  // it is the exact value at a fraction of frexpl's cost, which every function of the
+  // 15-bit biased exponent (0 for subnormals, whose scale is that of exponent 1; all ones for
+  // infinities and NaNs) under the sign. Read as integers, every case is told apart and the
+  // value is exact, far cheaper than frexpl and the x87 tests, which every function of the
   // evaluator would pay.
   static_assert(std::numeric_limits<long double>::digits == 64 && sizeof(long double) >= 10);
   uint64_t significand = 0;
   uint16_t signAndExponent = 0;
   std::memcpy(&significand, &value, sizeof significand);
   std::memcpy(&signAndExponent, reinterpret_cast<const unsigned char*>(&value) + 8, sizeof signAndExponent);
+  const bool negative = (signAndExponent & 0x8000) != 0;
   const int biased = signAndExponent & 0x7FFF;
-  constexpr int kBias = 16383, kFractionBits = 63;
+  constexpr int kInfinityOrNaN = 0x7FFF, kBias = 16383, kFractionBits = 63;
+  if (biased == kInfinityOrNaN) {
+    // An infinity has only the explicit leading bit; anything else is a NaN.
+    if (significand << 1 != 0) {
+      faults |= kRealDomain;
+      return Real();
+    }
+    return Rounded(negative, 1, kHighestExponent + kSignificandBits);
+  }
+  if (significand == 0) return Real();
   return Rounded(negative, significand, (biased == 0 ? 1 : biased) - kBias - kFractionBits);
 }
 
