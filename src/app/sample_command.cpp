@@ -1,6 +1,7 @@
-#include <cstdio>
+#include <string>
 
 #include "app/commands.h"
+#include "app/number_text.h"
 #include "app/sample_request.h"
 #include "platform/standard_output.h"
 #include "real/real_text.h"
@@ -15,16 +16,18 @@ int RunSampleCommand(const std::vector<std::string>& args) {
     return Fail(ExitStatus::kUsage, error);
   }
   const Samples& samples = request.samples;
+  std::string line;
   for (int k = 0; k < kSampleCount; ++k) {
-    char line[128];
-    int length = std::snprintf(line, sizeof line, "%d\t%s\t%.17g\t%.17g", k,
-                               FormatScientific(samples.XSamples[k], 10).c_str(), samples.XSamples[k].ToDouble(),
-                               samples.YSamples1[k].ToDouble());
+    line = std::to_string(k) + '\t' + FormatScientific(samples.XSamples[k], 10) + '\t';
+    AppendG17(line, samples.XSamples[k].ToDouble());
+    line += '\t';
+    AppendG17(line, samples.YSamples1[k].ToDouble());
     if (request.twoCurves) {
-      length += std::snprintf(line + length, sizeof line - length, "\t%.17g", samples.YSamples2[k].ToDouble());
+      line += '\t';
+      AppendG17(line, samples.YSamples2[k].ToDouble());
     }
-    PrintOut(std::string_view(line, length));
-    PrintOut("\n");
+    line += '\n';
+    PrintOut(line);
   }
   return EndWithOutput(ExitStatus::kStopped);
 }

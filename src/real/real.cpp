@@ -18,10 +18,6 @@ constexpr uint64_t kSignificandLimit = uint64_t{1} << Real::kSignificandBits;
 constexpr int kLowestExponent = Real::kMinExponent - (Real::kSignificandBits - 1);
 constexpr int kHighestExponent = Real::kMaxExponent - (Real::kSignificandBits - 1);
 
-// Sticky like the IEEE 754 exception flags, so that a caller tests once after a whole
-// computation; per thread because independent computations may run on other threads.
-thread_local unsigned faults = 0;
-
 int BitLength(Uint128 m) {
   const auto high = static_cast<uint64_t>(m >> 64);
   if (high != 0) return 128 - std::countl_zero(high);
@@ -30,9 +26,7 @@ int BitLength(Uint128 m) {
 
 }  // namespace
 
-unsigned RealFaults() { return faults; }
-void ClearRealFaults() { faults = 0; }
-void SetRealFaults(unsigned saved) { faults = saved; }
+constinit thread_local unsigned real_faults::status = 0;
 
 Real Real::Rounded(bool negative, Magnitude magnitude, int exponent) {
   if (magnitude == 0) return Real();
@@ -55,7 +49,7 @@ Real Real::Rounded(bool negative, Magnitude magnitude, int exponent) {
   Real r;
   r.negative_ = negative;
   if (exponent > kHighestExponent) {
-    faults |= kRealOverflow;
+    real_faults::status |= kRealOverflow;
     r.exponent_ = kHighestExponent;
     r.significand_ = kSignificandLimit - 1;
     return r;
@@ -91,7 +85,7 @@ Real Real::FromLongDouble(long double value) {
   if (biased == kInfinityOrNaN) {
     // An infinity has only the explicit leading bit; anything else is a NaN.
     if (significand << 1 != 0) {
-      faults |= kRealDomain;
+      real_faults::status |= kRealDomain;
       return Real();
     }
     return Rounded(negative, 1, kHighestExponent + kSignificandBits);
@@ -150,7 +144,7 @@ Real operator*(Real a, Real b) {
 
 Real operator/(Real a, Real b) {
   if (b.IsZero()) {
-    faults |= kRealDivideByZero;
+    real_faults::status |= kRealDivideByZero;
     return Real();
   }
   if (a.IsZero()) return Real();
@@ -185,7 +179,7 @@ Real Abs(Real x) { return x.IsNegative() ? -x : x; }
 Real Sqrt(Real x) {
   if (x.IsZero()) return Real();
   if (x.IsNegative()) {
-    faults |= kRealDomain;
+    real_faults::status |= kRealDomain;
     return Real();
   }
   Uint128 radicand = x.Significand();
@@ -219,7 +213,7 @@ Real ArcTan(Real x) { return Real::FromLongDouble(atanl(x.ToLongDouble())); }
 
 Real Ln(Real x) {
   if (x.IsZero() || x.IsNegative()) {
-    faults |= kRealDomain;
+    real_faults::status |= kRealDomain;
     return Real();
   }
   return Real::FromLongDouble(logl(x.ToLongDouble()));
@@ -245,7 +239,7 @@ int64_t Round(Real x) {
       if (x.IsNegative() && exponent == 64 - Real::kSignificandBits && significand == kTopBit) {
         return std::numeric_limits<int64_t>::min();
       }
-      faults |= kRealDomain;
+      real_faults::status |= kRealDomain;
       return x.IsNegative() ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
     }
     magnitude = significand << exponent;

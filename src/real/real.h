@@ -12,9 +12,15 @@ enum RealFault : unsigned {
   kRealDivideByZero = 1u << 1,  // a division by 0 (the value is 0)
   kRealDomain = 1u << 2,        // sqrt or ln of an unsuitable argument, a conversion out of range
 };
-unsigned RealFaults();
-void ClearRealFaults();
-void SetRealFaults(unsigned faults);  // puts back a status saved with RealFaults()
+namespace real_faults {
+// Sticky like the IEEE 754 exception flags, so that a caller tests once after a whole
+// computation; per thread because independent computations may run on other threads. Read
+// and written inline: the evaluator and ParseReal look at it for every number.
+extern constinit thread_local unsigned status;
+}  // namespace real_faults
+inline unsigned RealFaults() { return real_faults::status; }
+inline void ClearRealFaults() { real_faults::status = 0; }
+inline void SetRealFaults(unsigned faults) { real_faults::status = faults; }  // puts back a saved status
 
 // The one way code watches Real faults: the status is cleared for the operations inside the
 // scope, and the caller's own status is put back when the scope ends, whatever happened inside.
