@@ -207,19 +207,54 @@ Real Sqrt(Real x) {
   return Real::FromParts(false, static_cast<uint64_t>(root), exponent / 2);
 }
 
-Real Sin(Real x) { return Real::FromLongDouble(sinl(x.ToLongDouble())); }
-Real Cos(Real x) { return Real::FromLongDouble(cosl(x.ToLongDouble())); }
-Real ArcTan(Real x) { return Real::FromLongDouble(atanl(x.ToLongDouble())); }
+namespace {
+
+// f(x) computed in long double and rounded once, as these functions always are, but sooner:
+// the double function (several times cheaper) is tried first, and its value is taken when it
+// lies so far from a midpoint between two Reals that the long double value rounds the same
+// way. Both are within a few units of the last double place of the exact value; the margin is
+// 64 of those units, so that one value in a hundred or so takes the long double function.
+Real Transcendental(double (*fast)(double), long double (*precise)(long double), Real x) {
+  const double estimate = fast(x.ToDouble());
+  uint64_t bits = 0;
+  std::memcpy(&bits, &estimate, sizeof bits);
+  // Only normal values well inside the Real range, so that neither end's rounding is near.
+  constexpr int kDoubleBias = 1023, kBelowSignificand = 52 - (Real::kSignificandBits - 1);
+  constexpr uint64_t kMidpoint = uint64_t{1} << (kBelowSignificand - 1), kMargin = 64;
+  const int biased = int(bits >> 52 & 0x7FF);
+  if (biased >= kDoubleBias + Real::kMinExponent + 2 && biased <= kDoubleBias + Real::kMaxExponent - 1) {
+    const uint64_t below = bits & ((uint64_t{1} << kBelowSignificand) - 1);
+    if ((below > kMidpoint ? below - kMidpoint : kMidpoint - below) > kMargin) return Real::FromLongDouble(estimate);
+  }
+  return Real::FromLongDouble(precise(x.ToLongDouble()));
+}
+
+double SinDouble(double x) { return std::sin(x); }
+double CosDouble(double x) { return std::cos(x); }
+double ArcTanDouble(double x) { return std::atan(x); }
+double LnDouble(double x) { return std::log(x); }
+double ExpDouble(double x) { return std::exp(x); }
+long double SinLongDouble(long double x) { return sinl(x); }
+long double CosLongDouble(long double x) { return cosl(x); }
+long double ArcTanLongDouble(long double x) { return atanl(x); }
+long double LnLongDouble(long double x) { return logl(x); }
+long double ExpLongDouble(long double x) { return expl(x); }
+
+}  // namespace
+
+Real Sin(Real x) { return Transcendental(SinDouble, SinLongDouble, x); }
+Real Cos(Real x) { return Transcendental(CosDouble, CosLongDouble, x); }
+Real ArcTan(Real x) { return Transcendental(ArcTanDouble, ArcTanLongDouble, x); }
 
 Real Ln(Real x) {
   if (x.IsZero() || x.IsNegative()) {
     real_faults::status |= kRealDomain;
     return Real();
   }
-  return Real::FromLongDouble(logl(x.ToLongDouble()));
+  return Transcendental(LnDouble, LnLongDouble, x);
 }
 
-Real Exp(Real x) { return Real::FromLongDouble(expl(x.ToLongDouble())); }
+Real Exp(Real x) { return Transcendental(ExpDouble, ExpLongDouble, x); }
 
 Real Trunc(Real x) {
   if (x.Exponent() >= 0) return x;
