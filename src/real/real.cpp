@@ -17,6 +17,8 @@ constexpr uint64_t kSignificandLimit = uint64_t{1} << Real::kSignificandBits;
 // Exponents of the integer significand: value = significand * 2^exponent.
 constexpr int kLowestExponent = Real::kMinExponent - (Real::kSignificandBits - 1);
 constexpr int kHighestExponent = Real::kMaxExponent - (Real::kSignificandBits - 1);
+// The x87 80-bit long double (the native build); elsewhere (the page) it is IEEE quadruple.
+constexpr bool kX87LongDouble = std::numeric_limits<long double>::digits == 64;
 
 int BitLength(Uint128 m) {
   const auto high = static_cast<uint64_t>(m >> 64);
@@ -69,29 +71,42 @@ Real Real::FromInt(int64_t value) {
 }
 
 Real Real::FromLongDouble(long double value) {
-  // The x87 format holds the significand as a 64-bit integer, its leading bit explicit, and a
-  // 15-bit biased exponent (0 for subnormals, whose scale is that of exponent 1; all ones for
-  // infinities and NaNs) under the sign. Read as integers, every case is told apart and the
-  // value is exact, far cheaper than frexpl and the x87 tests, which every function of the
-  // evaluator would pay.
-  static_assert(std::numeric_limits<long double>::digits == 64 && sizeof(long double) >= 10);
-  uint64_t significand = 0;
-  uint16_t signAndExponent = 0;
-  std::memcpy(&significand, &value, sizeof significand);
-  std::memcpy(&signAndExponent, reinterpret_cast<const unsigned char*>(&value) + 8, sizeof signAndExponent);
-  const bool negative = (signAndExponent & 0x8000) != 0;
-  const int biased = signAndExponent & 0x7FFF;
-  constexpr int kInfinityOrNaN = 0x7FFF, kBias = 16383, kFractionBits = 63;
-  if (biased == kInfinityOrNaN) {
-    // An infinity has only the explicit leading bit; anything else is a NaN.
-    if (significand << 1 != 0) {
-      real_faults::status |= kRealDomain;
-      return Real();
+  if constexpr (kX87LongDouble) {
+    // The x87 format holds the significand as a 64-bit integer, its leading bit explicit, and
+    // a 15-bit biased exponent (0 for subnormals, whose scale is that of exponent 1; all ones
+    // for infinities and NaNs) under the sign. Read as integers, every case is told apart and
+    // the value is exact, far cheaper than frexpl and the x87 tests, which every function of
+    // the evaluator would pay.
+    uint64_t significand = 0;
+    uint16_t signAndExponent = 0;
+    std::memcpy(&significand, &value, sizeof significand);
+    std::memcpy(&signAndExponent, reinterpret_cast<const unsigned char*>(&value) + 8, sizeof signAndExponent);
+    const bool negative = (signAndExponent & 0x8000) != 0;
+    const int biased = signAndExponent & 0x7FFF;
+    constexpr int kInfinityOrNaN = 0x7FFF, kBias = 16383, kFractionBits = 63;
+    if (biased == kInfinityOrNaN) {
+      // An infinity has only the explicit leading bit; anything else is a NaN.
+      if (significand << 1 != 0) {
+        real_faults::status |= kRealDomain;
+        return Real();
+      }
+      return Rounded(negative, 1, kHighestExponent + kSignificandBits);
     }
-    return Rounded(negative, 1, kHighestExponent + kSignificandBits);
+    if (significand == 0) return Real();
+    return Rounded(negative, significand, (biased == 0 ? 1 : biased) - kBias - kFractionBits);
   }
-  if (significand == 0) return Real();
-  return Rounded(negative, significand, (biased == 0 ? 1 : biased) - kBias - kFractionBits);
+  if (std::isnan(value)) {
+    real_faults::status |= kRealDomain;
+    return Real();
+  }
+  const bool negative = std::signbit(value);
+  if (std::isinf(value)) return Rounded(negative, 1, kHighestExponent + kSignificandBits);
+  if (value == 0) return Real();
+  int exponent = 0;
+  // frexpl normalises subnormals too; the 64-bit significand then is an exact integer.
+  const long double fraction = std::frexp(std::fabs(value), &exponent);
+  const auto significand = static_cast<uint64_t>(fraction * 0x1p64L);
+  return Rounded(negative, significand, exponent - 64);
 }
 
 Real Real::Largest() { return FromParts(false, kSignificandLimit - 1, kHighestExponent); }
@@ -215,6 +230,9 @@ namespace {
 // way. Both are within a few units of the last double place of the exact value; the margin is
 // 64 of those units, so that one value in a hundred or so takes the long double function.
 Real Transcendental(double (*fast)(double), long double (*precise)(long double), Real x) {
+  // Checked against the x87 functions only (transcendental_test.cpp): elsewhere the long double
+  // functions are used alone, as they always were.
+  if constexpr (!kX87LongDouble) return Real::FromLongDouble(precise(x.ToLongDouble()));
   const double estimate = fast(x.ToDouble());
   uint64_t bits = 0;
   std::memcpy(&bits, &estimate, sizeof bits);
