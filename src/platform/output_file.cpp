@@ -74,8 +74,9 @@ bool OutputFile::OpenInPlace(const std::string& target, int flags) {
   return ownsFd_;
 }
 
-bool OutputFile::Open(const std::string& path, std::string* error) {
+bool OutputFile::Open(const std::string& path, std::string* error, SyncToDisk sync) {
   Discard();
+  sync_ = sync;
   path_ = path;
   written_ = 0;
   if (path.empty()) {
@@ -138,7 +139,8 @@ bool OutputFile::Write(std::string_view bytes, std::string* error) {
 bool OutputFile::Commit(std::string* error) {
   if (inPlace_ && ftruncate(fd_, written_) != 0) return Fail(error);
   // fsync applies to files; a pipe or a terminal has nothing to sync and says EINVAL.
-  if ((inPlace_ || !temporary_.path.empty()) && fsync(fd_) != 0) return Fail(error);
+  const bool synced = sync_ == SyncToDisk::kYes && (inPlace_ || !temporary_.path.empty());
+  if (synced && fsync(fd_) != 0) return Fail(error);
   if (ownsFd_) {
     const int fd = fd_;
     fd_ = -1;
@@ -163,9 +165,9 @@ void OutputFile::Discard() {
   inPlace_ = false;
 }
 
-bool WriteOutputFile(const std::string& path, std::string_view bytes, std::string* error) {
+bool WriteOutputFile(const std::string& path, std::string_view bytes, std::string* error, SyncToDisk sync) {
   OutputFile file;
-  return file.Open(path, error) && file.Write(bytes, error) && file.Commit(error);
+  return file.Open(path, error, sync) && file.Write(bytes, error) && file.Commit(error);
 }
 
 }  // namespace traccia

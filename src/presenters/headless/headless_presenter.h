@@ -9,6 +9,7 @@
 #include "devices/presenter.h"
 #include "presenters/headless/key_script.h"
 #include "presenters/headless/replay_files.h"
+#include "presenters/headless/snapshot.h"
 
 namespace traccia {
 
@@ -40,6 +41,7 @@ class HeadlessPresenter : public Presenter {
 
   std::unique_ptr<KeyScriptReader> script_;
   std::unique_ptr<ReplayFiles> files_;
+  SnapshotWriter snapshots_;
   int64_t nowMs_ = 0;
   int longPauses_ = 0;
   bool inputEnded_ = false;

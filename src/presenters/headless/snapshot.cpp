@@ -32,15 +32,31 @@ std::string AttributeSnapshot(const Display& display) {
 }
 
 bool WriteSnapshot(ReplayFiles& files, const std::string& name, const Display& display, std::string* error) {
-  std::string png;
-  if (!EncodeIndexedPng(display.graphicsMode ? GraphicsImage(display) : RenderTextScreen(display), &png)) {
+  SnapshotWriter writer;
+  return writer.Write(files, name, display, error);
+}
+
+bool SnapshotWriter::Encode(const Display& display) {
+  if (encoded_ && changes_ == display.changes && graphicsMode_ == display.graphicsMode) return true;
+  encoded_ = false;
+  png_.clear();
+  if (!EncodeIndexedPng(display.graphicsMode ? GraphicsImage(display) : RenderTextScreen(display), &png_)) return false;
+  text_ = display.graphicsMode ? "" : TextSnapshot(display);
+  attributes_ = display.graphicsMode ? "" : AttributeSnapshot(display);
+  changes_ = display.changes;
+  graphicsMode_ = display.graphicsMode;
+  encoded_ = true;
+  return true;
+}
+
+bool SnapshotWriter::Write(ReplayFiles& files, const std::string& name, const Display& display, std::string* error) {
+  if (!Encode(display)) {
     *error = "cannot encode the picture of '" + name + "'";
     return false;
   }
-  if (!files.Write(name + ".png", png, error)) return false;
+  if (!files.Write(name + ".png", png_, error)) return false;
   if (display.graphicsMode) return true;
-  return files.Write(name + ".txt", TextSnapshot(display), error) &&
-         files.Write(name + ".attr", AttributeSnapshot(display), error);
+  return files.Write(name + ".txt", text_, error) && files.Write(name + ".attr", attributes_, error);
 }
 
 }  // namespace traccia

@@ -18,4 +18,19 @@ std::string AttributeSnapshot(const Display& display);
 // the first file that could not be written.
 bool WriteSnapshot(ReplayFiles& files, const std::string& name, const Display& display, std::string* error);
 
+// WriteSnapshot for a run of snapshots: a screen that has not changed since the last one (the
+// same display.changes) is written again from the bytes already encoded.
+class SnapshotWriter {
+ public:
+  bool Write(ReplayFiles& files, const std::string& name, const Display& display, std::string* error);
+
+ private:
+  bool Encode(const Display& display);
+
+  bool encoded_ = false;
+  uint64_t changes_ = 0;
+  bool graphicsMode_ = false;
+  std::string png_, text_, attributes_;
+};
+
 }  // namespace traccia
