@@ -3,6 +3,9 @@
 # holds this folder alone, so a file can include only its own layer and the layers it links:
 # an include up the layers fails to build.
 set_property(GLOBAL PROPERTY TRACCIA_TEST_SOURCES "")
+# The layers with unit tests, which the test program links (some, such as a presenter's logic,
+# are linked by no layer above them).
+set_property(GLOBAL PROPERTY TRACCIA_TEST_LIBRARIES "")
 
 function(traccia_layer name)
   cmake_parse_arguments(LAYER "" "" "SOURCES;TESTS;DEPENDS" ${ARGN})
@@ -21,4 +24,7 @@ function(traccia_layer name)
 
   list(TRANSFORM LAYER_TESTS PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
   set_property(GLOBAL APPEND PROPERTY TRACCIA_TEST_SOURCES ${LAYER_TESTS})
+  if(LAYER_TESTS)
+    set_property(GLOBAL APPEND PROPERTY TRACCIA_TEST_LIBRARIES traccia_${name})
+  endif()
 endfunction()

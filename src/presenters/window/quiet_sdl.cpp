@@ -1,0 +1,28 @@
+#include "presenters/window/quiet_sdl.h"
+
+#include <SDL.h>
+#include <dlfcn.h>
+
+namespace traccia {
+
+namespace {
+
+void IgnoreSdlLog(void*, int, SDL_LogPriority, const char*) {}
+
+extern "C" void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+}  // namespace
+
+void SilenceSdlLog() { SDL_LogSetOutputFunction(IgnoreSdlLog, nullptr); }
+
+void SilenceAlsaErrors() {
+  // SDL links the ALSA library, so it is loaded already; without it there is nothing to silence.
+  void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_NOLOAD);
+  if (alsa == nullptr) return;
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  using SetHandler = int (*)(Handler);
+  if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) set(IgnoreAlsaError);
+  dlclose(alsa);
+}
+
+}  // namespace traccia

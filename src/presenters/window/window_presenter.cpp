@@ -1,0 +1,200 @@
+#include "presenters/window/window_presenter.h"
+
+#include <algorithm>
+
+#include "presenters/window/frame_geometry.h"
+#include "presenters/window/quiet_sdl.h"
+#include "presenters/window/window_frame.h"
+#include "presenters/window/window_keys.h"
+
+namespace traccia {
+
+namespace {
+
+// The key table is written in USB usage numbers, which are SDL's scancodes.
+static_assert(SDL_SCANCODE_RETURN == usage::kEnter && SDL_SCANCODE_ESCAPE == usage::kEsc &&
+              SDL_SCANCODE_BACKSPACE == usage::kBackspace && SDL_SCANCODE_TAB == usage::kTab &&
+              SDL_SCANCODE_F1 == usage::kF1 && SDL_SCANCODE_F10 == usage::kF1 + 9 &&
+              SDL_SCANCODE_INSERT == usage::kInsert && SDL_SCANCODE_HOME == usage::kHome &&
+              SDL_SCANCODE_PAGEUP == usage::kPageUp && SDL_SCANCODE_DELETE == usage::kDelete &&
+              SDL_SCANCODE_END == usage::kEnd && SDL_SCANCODE_PAGEDOWN == usage::kPageDown &&
+              SDL_SCANCODE_RIGHT == usage::kRight && SDL_SCANCODE_LEFT == usage::kLeft &&
+              SDL_SCANCODE_DOWN == usage::kDown && SDL_SCANCODE_UP == usage::kUp &&
+              SDL_SCANCODE_KP_ENTER == usage::kKeypadEnter);
+
+bool Failed(std::string* error) {
+  *error = std::string("cannot open the graphics screen: ") + SDL_GetError();
+  return false;
+}
+
+}  // namespace
+
+bool WindowPresenter::Open(std::string* error) {
+  SilenceSdlLog();
+  // The program's own handling of Ctrl+C and the other signals stays as it is.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return Failed(error);
+  videoStarted_ = true;
+  SDL_Rect desktop{0, 0, kGraphicsWidth, kGraphicsHeight};
+  SDL_GetDisplayUsableBounds(0, &desktop);
+  const int scale = StartingScale(desktop.w, desktop.h, options_.scale);
+  hidden_ = options_.plotOnly;  // the plot window of auto mode opens with the plot
+  const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (hidden_ ? SDL_WINDOW_HIDDEN : 0);
+  window_ = SDL_CreateWindow("traccia", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kGraphicsWidth * scale,
+                             kGraphicsHeight * scale, flags);
+  if (window_ == nullptr) return Failed(error);
+  SDL_SetWindowMinimumSize(window_, kGraphicsWidth / 4, kGraphicsHeight / 4);
+  renderer_ = SDL_CreateRenderer(window_, -1, 0);
+  if (renderer_ == nullptr) return Failed(error);
+  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kGraphicsWidth,
+                               kGraphicsHeight);
+  if (texture_ == nullptr) return Failed(error);
+  SDL_StartTextInput();
+  tone_.Open();
+  return true;
+}
+
+WindowPresenter::~WindowPresenter() { Close(); }
+
+void WindowPresenter::Close() {
+  if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+  if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+  if (window_ != nullptr) SDL_DestroyWindow(window_);
+  texture_ = nullptr;
+  renderer_ = nullptr;
+  window_ = nullptr;
+  if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  videoStarted_ = false;
+}
+
+bool WindowPresenter::Finish(const Display& display, std::string* error) {
+  (void)display, (void)error;
+  tone_.Stop();
+  return true;
+}
+
+void WindowPresenter::UpdateTexture(const Display& display, bool cursorLit) {
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return;
+  if (display.graphicsMode) {
+    IndexesToArgb(display.pixels.data(), kGraphicsWidth, kGraphicsHeight, pixels, pitch);
+  } else {
+    const IndexedImage frame = WindowFrame(display, cursorLit);
+    IndexesToArgb(frame.pixels.data(), frame.width, frame.height, pixels, pitch);
+  }
+  SDL_UnlockTexture(texture_);
+  textureValid_ = true;
+  shownChanges_ = display.changes;
+  shownCursor_ = cursorLit;
+  needsPresent_ = true;
+}
+
+void WindowPresenter::Present() {
+  // The real pixels of the drawable, which a high-density screen has more of than the window's size.
+  int width = 0, height = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) return;
+  const FrameRect frame = PlaceFrame(width, height);
+  SDL_SetTextureScaleMode(texture_, frame.width < kGraphicsWidth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  const SDL_Rect target{frame.x, frame.y, frame.width, frame.height};
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  SDL_RenderCopy(renderer_, texture_, nullptr, &target);
+  SDL_RenderPresent(renderer_);
+  needsPresent_ = false;
+}
+
+void WindowPresenter::Show(const Display& display) {
+  if (options_.plotOnly && hidden_ != !display.graphicsMode) {
+    hidden_ = !display.graphicsMode;
+    if (hidden_) {
+      SDL_HideWindow(window_);
+      return;
+    }
+    SDL_ShowWindow(window_);
+    SDL_RaiseWindow(window_);
+    needsPresent_ = true;
+  }
+  if (hidden_) return;
+  const bool cursorLit = !display.graphicsMode && CursorLit(SDL_GetTicks64());
+  if (!textureValid_ || display.changes != shownChanges_ || cursorLit != shownCursor_) {
+    UpdateTexture(display, cursorLit);
+  }
+  if (needsPresent_) Present();
+}
+
+int WindowPresenter::BlinkTimeout(const Display& display) const {
+  if (display.graphicsMode || hidden_) return -1;
+  return MsUntilBlink(SDL_GetTicks64());
+}
+
+void WindowPresenter::Handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      closed_ = true;
+      break;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_CLOSE) closed_ = true;
+      needsPresent_ = true;  // exposed, resized, shown: draw it again
+      break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      textureValid_ = false;
+      break;
+    case SDL_KEYDOWN:
+      if (event.key.keysym.scancode == SDL_SCANCODE_RETURN && (event.key.keysym.mod & KMOD_ALT) != 0) {
+        const bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+        SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        needsPresent_ = true;
+      } else if (const std::optional<Key> key = KeyForUsage(event.key.keysym.scancode)) {
+        keys_.push_back(*key);
+      }
+      break;
+    case SDL_TEXTINPUT:
+      // Alt with a key is no character: Alt+Enter above, and the window manager's own.
+      if ((SDL_GetModState() & KMOD_ALT) == 0) {
+        for (const Key& key : KeysForText(event.text.text)) keys_.push_back(key);
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void WindowPresenter::HandleEvents(int timeoutMs) {
+  SDL_Event event;
+  const int got = timeoutMs < 0 ? SDL_WaitEvent(&event) : SDL_WaitEventTimeout(&event, timeoutMs);
+  if (got == 0) return;
+  Handle(event);
+  while (SDL_PollEvent(&event) != 0) Handle(event);
+}
+
+std::optional<Key> WindowPresenter::WaitKey(const Display& display) {
+  for (;;) {
+    Show(display);
+    if (!keys_.empty()) {
+      const Key key = keys_.front();
+      keys_.pop_front();
+      return key;
+    }
+    if (closed_) return std::nullopt;
+    HandleEvents(BlinkTimeout(display));
+  }
+}
+
+void WindowPresenter::Sleep(int ms, const Display& display) {
+  // Keys typed meanwhile wait their turn, as in the PC's keyboard buffer.
+  const uint64_t end = SDL_GetTicks64() + uint64_t(std::max(ms, 0));
+  Show(display);
+  while (!closed_) {
+    const uint64_t now = SDL_GetTicks64();
+    if (now >= end) break;
+    const int blink = BlinkTimeout(display);
+    const int left = int(end - now);
+    HandleEvents(blink < 0 ? left : std::min(left, blink));
+    Show(display);
+  }
+}
+
+}  // namespace traccia

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "devices/presenter.h"
+#include "devices/presenter_module.h"
+#include "presenters/window/tone_player.h"
+
+namespace traccia {
+
+// The DOS screen in one SDL window: the display through a streaming texture, redrawn when it
+// changes, when the cursor blinks and when the window is exposed or resized; keys from the
+// window; the beep through SDL's audio.
+class WindowPresenter : public Presenter {
+ public:
+  explicit WindowPresenter(const PresenterOptions& options) : options_(options) {}
+  WindowPresenter(const WindowPresenter&) = delete;
+  WindowPresenter& operator=(const WindowPresenter&) = delete;
+  ~WindowPresenter() override;
+
+  // False, with SDL's reason, when there is no screen to open.
+  bool Open(std::string* error);
+
+  std::optional<Key> WaitKey(const Display& display) override;
+  void Sleep(int ms, const Display& display) override;
+  void StartTone(int hz) override { tone_.Start(hz); }
+  void StopTone() override { tone_.Stop(); }
+  bool Finish(const Display& display, std::string* error) override;
+  ExitStatus InputEndStatus() const override { return ExitStatus::kStopped; }  // the window was closed
+
+  // Shows the display: the texture is updated only when the display or the cursor changed,
+  // and the window presented only when something new is to be seen.
+  void Show(const Display& display);
+
+ private:
+  // Waits up to timeoutMs (-1: without end) for events and handles all that came.
+  void HandleEvents(int timeoutMs);
+  void Handle(const SDL_Event& event);
+  int BlinkTimeout(const Display& display) const;
+  void UpdateTexture(const Display& display, bool cursorLit);
+  void Present();
+  void Close();
+
+  PresenterOptions options_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  bool videoStarted_ = false;
+  TonePlayer tone_;
+
+  std::deque<Key> keys_;
+  bool closed_ = false;
+  bool hidden_ = false;
+  bool textureValid_ = false;  // what it holds is the display at shownChanges_
+  bool needsPresent_ = true;
+  uint64_t shownChanges_ = 0;
+  bool shownCursor_ = false;
+};
+
+}  // namespace traccia
