@@ -4,6 +4,7 @@
 
 #include "presenters/window/frame_geometry.h"
 #include "presenters/window/quiet_sdl.h"
+#include "presenters/window/sdl_video.h"
 #include "presenters/window/window_frame.h"
 #include "presenters/window/window_keys.h"
 
@@ -22,8 +23,8 @@ static_assert(SDL_SCANCODE_RETURN == usage::kEnter && SDL_SCANCODE_ESCAPE == usa
               SDL_SCANCODE_DOWN == usage::kDown && SDL_SCANCODE_UP == usage::kUp &&
               SDL_SCANCODE_KP_ENTER == usage::kKeypadEnter);
 
-bool Failed(std::string* error) {
-  *error = std::string("cannot open the graphics screen: ") + SDL_GetError();
+bool Failed(std::string* error, const std::string& reason = SDL_GetError()) {
+  *error = "cannot open the graphics screen: " + reason;
   return false;
 }
 
@@ -34,7 +35,8 @@ bool WindowPresenter::Open(std::string* error) {
   // The program's own handling of Ctrl+C and the other signals stays as it is.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return Failed(error);
+  std::string reason;
+  if (!StartSdlVideo(&reason)) return Failed(error, reason);
   videoStarted_ = true;
   SDL_Rect desktop{0, 0, kGraphicsWidth, kGraphicsHeight};
   SDL_GetDisplayUsableBounds(0, &desktop);

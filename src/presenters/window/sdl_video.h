@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+namespace traccia {
+
+// Starts SDL's video on the X or Wayland server of the desktop. Never on SDL's invisible
+// offscreen driver, which it would pick when there is no server: false then, with the reason.
+// SDL_VIDEODRIVER, when set, chooses the driver itself.
+bool StartSdlVideo(std::string* reason);
+
+}  // namespace traccia

@@ -1,0 +1,194 @@
+// The window presenter as a user meets it: the real program in a real window on an X server of
+// the test's own, typed into with xdotool, its window's pixels compared with the headless
+// snapshots of the same keys.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "devices/display.h"
+#include "platform/png.h"
+#include "presenters/window/window_frame.h"
+#include "support/x_server.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using traccia::testing::ChildProcess;
+using traccia::testing::XServer;
+using namespace std::chrono_literals;
+
+constexpr auto kLimit = 60s;  // generous: a loaded machine is slow, not wrong
+
+fs::path Scratch(const std::string& name) {
+  const fs::path dir = fs::path(::testing::TempDir()) / "traccia_window" / name;
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  return dir;
+}
+
+// The snapshots of `traccia replay` on these keys, NAME.png in dir; keys that stop short of
+// the end of the session end it with status 3.
+void ReplayHeadless(const std::string& keys, const fs::path& dir, int status = 0) {
+  std::ofstream(dir / "keys") << keys;
+  const std::string command = std::string(TRACCIA_BINARY) + " replay '" + (dir / "keys").string() + "' --out '" +
+                              dir.string() + "' >/dev/null 2>&1";
+  const int result = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(result));
+  ASSERT_EQ(WEXITSTATUS(result), status);
+}
+
+// The snapshot as the window shows it at `scale`: the text screen stretched over 480 rows,
+// each pixel the palette colour of its index.
+std::vector<uint8_t> ExpectedPixels(const fs::path& png, int scale) {
+  std::optional<traccia::IndexedImage> image = traccia::ReadIndexedPng(png);
+  if (!image) return {};
+  if (image->height != traccia::kGraphicsHeight) *image = traccia::StretchRows(*image, traccia::kGraphicsHeight);
+  std::vector<uint8_t> rgb;
+  for (int y = 0; y < image->height * scale; ++y)
+    for (int x = 0; x < image->width * scale; ++x) {
+      const uint32_t color = traccia::kPalette[image->pixels[(y / scale) * image->width + x / scale]];
+      rgb.insert(rgb.end(), {uint8_t(color >> 16), uint8_t(color >> 8), uint8_t(color)});
+    }
+  return rgb;
+}
+
+int DifferentPixels(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+  if (a.size() != b.size()) return -1;
+  int different = 0;
+  for (std::size_t i = 0; i < a.size(); i += 3) different += a[i] != b[i] || a[i + 1] != b[i + 1] || a[i + 2] != b[i + 2];
+  return different;
+}
+
+// The traccia program in a window of its own X server.
+class WindowSession {
+ public:
+  WindowSession(const std::string& name, int screenWidth, int screenHeight, std::vector<std::string> args)
+      : dir_(Scratch(name)), server_(screenWidth, screenHeight, (dir_ / "xvfb.log").string()) {
+    if (server_.Display().empty()) return;
+    args.insert(args.begin(), TRACCIA_BINARY);
+    program_.Start(args, {"DISPLAY=" + server_.Display(), "WAYLAND_DISPLAY"}, (dir_ / "traccia.log").string());
+    const auto end = std::chrono::steady_clock::now() + kLimit;
+    while (window_.empty() && program_.Running() && std::chrono::steady_clock::now() < end) {
+      std::istringstream(server_.Output("xdotool search --name '^traccia$'")) >> window_;
+      if (window_.empty()) std::this_thread::sleep_for(50ms);
+    }
+    if (!window_.empty()) server_.Run("xdotool windowfocus --sync " + window_);
+  }
+
+  bool Open() const { return !window_.empty(); }
+  const fs::path& Dir() const { return dir_; }
+  ChildProcess& Program() { return program_; }
+  const XServer& Server() const { return server_; }
+  const std::string& Window() const { return window_; }
+
+  // Keys as xdotool names them ("Return", "Left"), or text to type.
+  void Key(const std::string& names) { EXPECT_TRUE(server_.Run("xdotool key --delay 30 " + names)); }
+  void Type(const std::string& text) { EXPECT_TRUE(server_.Run("xdotool type --delay 30 -- '" + text + "'")); }
+
+  // Waits until the window shows the snapshot: the cursor blinks, so a text screen matches while
+  // it is off. The pixels that still differ at the limit otherwise.
+  int DifferenceFrom(const fs::path& png, int scale) {
+    const std::vector<uint8_t> expected = ExpectedPixels(png, scale);
+    int different = -1;
+    const auto end = std::chrono::steady_clock::now() + kLimit;
+    do {
+      different = DifferentPixels(server_.Screenshot(window_, (dir_ / "shot.rgb").string()), expected);
+      if (different == 0 || expected.empty()) break;
+      std::this_thread::sleep_for(50ms);
+    } while (std::chrono::steady_clock::now() < end);
+    return expected.empty() ? -1 : different;
+  }
+
+ private:
+  fs::path dir_;
+  XServer server_;
+  ChildProcess program_;
+  std::string window_;
+};
+
+TEST(WindowEndToEnd, SessionShowsWhatTheHeadlessSnapshotsShow) {
+  WindowSession session("session", 1024, 768, {"--display=window", "--scale", "1"});
+  ASSERT_TRUE(session.Open()) << "no window; see " << session.Dir();
+  const fs::path& dir = session.Dir();
+  ReplayHeadless("<snap title>1\nsin(w)\n-3\n3\n<snap plot><Left><Left><Left><Right><snap moved><Esc><snap back>n\nN\n",
+                 dir);
+
+  EXPECT_EQ(session.DifferenceFrom(dir / "title.png", 1), 0) << "title screen";
+  session.Type("1");
+  session.Key("Return");
+  session.Type("sin(w)");
+  session.Key("Return");
+  session.Type("-3");
+  session.Key("Return");
+  session.Type("3");
+  session.Key("Return");
+  EXPECT_EQ(session.DifferenceFrom(dir / "plot.png", 1), 0) << "plot";
+  session.Key("Left Left Left Right");
+  EXPECT_EQ(session.DifferenceFrom(dir / "moved.png", 1), 0) << "crosshair moved";
+  session.Key("Escape");
+  EXPECT_EQ(session.DifferenceFrom(dir / "back.png", 1), 0) << "text screen after Esc";
+  session.Type("n");
+  session.Key("Return");
+  session.Type("N");
+  session.Key("Return");
+  EXPECT_EQ(session.Program().WaitExit(kLimit), 0);
+}
+
+// With no --scale the window starts at the largest whole scale the desktop holds, here 2; its
+// close button ends the program at once with status 0, in the dialogue as in the plot.
+TEST(WindowEndToEnd, StartsAtTheLargestWholeScaleAndClosesWithStatusZero) {
+  struct Case {
+    const char* name;
+    const char* answers;  // typed, each ended by Enter, before the window is closed
+    const char* snap;     // the headless snapshot the window shows then
+  };
+  const Case kCases[] = {
+      {"close_in_dialogue", "", "title"},
+      {"close_in_plot", "1 w^2 -1 1", "plot"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    WindowSession session(c.name, 1400, 1100, {"--display=window"});
+    ASSERT_TRUE(session.Open()) << "no window; see " << session.Dir();
+    std::istringstream answers(c.answers);
+    std::string keys = "", answer;
+    while (answers >> answer) {
+      session.Type(answer);
+      session.Key("Return");
+      keys += answer + "\n";
+    }
+    ReplayHeadless(keys + "<snap " + c.snap + ">", session.Dir(), 3);
+    EXPECT_EQ(session.DifferenceFrom(session.Dir() / (std::string(c.snap) + ".png"), 2), 0);
+    EXPECT_TRUE(session.Server().Run(std::string(TRACCIA_CLOSE_WINDOW) + " " + session.Window()));
+    EXPECT_EQ(session.Program().WaitExit(kLimit), 0);
+  }
+}
+
+TEST(WindowEndToEnd, NoDisplayEndsWithStatusOneAndTheReason) {
+  const fs::path dir = Scratch("no_display");
+  struct Case {
+    std::vector<std::string> args;
+    const char* message;  // the start of the one line on standard error
+  };
+  const Case kCases[] = {
+      {{TRACCIA_BINARY, "--display=window"}, "traccia: cannot open the graphics screen: "},
+      {{TRACCIA_BINARY}, "traccia: cannot open the graphics screen: no terminal and no graphical display\n"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.args.size());
+    ChildProcess program;
+    ASSERT_TRUE(program.Start(c.args, {"DISPLAY", "WAYLAND_DISPLAY", "TRACCIA_DISPLAY"}, (dir / "err").string()));
+    EXPECT_EQ(program.WaitExit(kLimit), 1);
+    std::ifstream file(dir / "err");
+    const std::string error((std::istreambuf_iterator<char>(file)), {});
+    EXPECT_EQ(error.rfind(c.message, 0), 0u) << error;
+    EXPECT_GT(error.size(), std::string(c.message).size() - 1);
+    EXPECT_EQ(std::count(error.begin(), error.end(), '\n'), 1) << error;
+  }
+}
+
+}  // namespace
