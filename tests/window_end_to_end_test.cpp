@@ -70,7 +70,11 @@ class WindowSession {
       : dir_(Scratch(name)), server_(screenWidth, screenHeight, (dir_ / "xvfb.log").string()) {
     if (server_.Display().empty()) return;
     args.insert(args.begin(), TRACCIA_BINARY);
-    program_.Start(args, {"DISPLAY=" + server_.Display(), "WAYLAND_DISPLAY"}, (dir_ / "traccia.log").string());
+    // The sanitized program is run without its leak check: the GL driver and D-Bus under SDL
+    // keep memory to the end and are unloaded before the check, which then cannot tell whose
+    // it was. Every other fault is still caught.
+    program_.Start(args, {"DISPLAY=" + server_.Display(), "WAYLAND_DISPLAY", "ASAN_OPTIONS=detect_leaks=0"},
+                   (dir_ / "traccia.log").string());
     const auto end = std::chrono::steady_clock::now() + kLimit;
     while (window_.empty() && program_.Running() && std::chrono::steady_clock::now() < end) {
       std::istringstream(server_.Output("xdotool search --name '^traccia$'")) >> window_;
@@ -114,7 +118,7 @@ TEST(WindowEndToEnd, SessionShowsWhatTheHeadlessSnapshotsShow) {
   WindowSession session("session", 1024, 768, {"--display=window", "--scale", "1"});
   ASSERT_TRUE(session.Open()) << "no window; see " << session.Dir();
   const fs::path& dir = session.Dir();
-  ReplayHeadless("<snap title>1\nsin(w)\n-3\n3\n<snap plot><Left><Left><Left><Right><snap moved><Esc><snap back>n\nN\n",
+  ReplayHeadless("<snap title>1\nsin(w)\n-3\n3\n<snap plot><Left><Left><Left><Right><Up><snap moved><Esc><snap back>n\nN\n",
                  dir);
 
   EXPECT_EQ(session.DifferenceFrom(dir / "title.png", 1), 0) << "title screen";
@@ -127,7 +131,7 @@ TEST(WindowEndToEnd, SessionShowsWhatTheHeadlessSnapshotsShow) {
   session.Type("3");
   session.Key("Return");
   EXPECT_EQ(session.DifferenceFrom(dir / "plot.png", 1), 0) << "plot";
-  session.Key("Left Left Left Right");
+  session.Key("Left Left Left Right Up");  // Up beeps, with a sound device or without one
   EXPECT_EQ(session.DifferenceFrom(dir / "moved.png", 1), 0) << "crosshair moved";
   session.Key("Escape");
   EXPECT_EQ(session.DifferenceFrom(dir / "back.png", 1), 0) << "text screen after Esc";
@@ -136,6 +140,9 @@ TEST(WindowEndToEnd, SessionShowsWhatTheHeadlessSnapshotsShow) {
   session.Type("N");
   session.Key("Return");
   EXPECT_EQ(session.Program().WaitExit(kLimit), 0);
+  // Nothing of SDL's, ALSA's or the X libraries' reaches the terminal.
+  std::ifstream log(dir / "traccia.log");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(log), {}), "");
 }
 
 // With no --scale the window starts at the largest whole scale the desktop holds, here 2; its

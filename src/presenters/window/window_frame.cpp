@@ -41,12 +41,12 @@ IndexedImage WindowFrame(const Display& display, bool cursorLit) {
   return StretchRows(text, kGraphicsHeight);
 }
 
-void IndexesToArgb(const uint8_t* indexes, int width, int height, void* pixels, int pitch) {
+void IndexesToArgb(const uint8_t* indexes, int indexPitch, int width, int height, void* pixels, int pitch) {
   uint32_t argb[16];
   for (int i = 0; i < 16; ++i) argb[i] = 0xFF000000u | kPalette[i];
   for (int y = 0; y < height; ++y) {
     uint32_t* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + std::size_t(y) * pitch);
-    const uint8_t* source = indexes + std::size_t(y) * width;
+    const uint8_t* source = indexes + std::size_t(y) * indexPitch;
     for (int x = 0; x < width; ++x) row[x] = argb[source[x] & 0x0F];
   }
 }

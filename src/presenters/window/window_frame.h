@@ -21,7 +21,8 @@ constexpr int kCursorBlinkMs = 267;
 constexpr bool CursorLit(uint64_t ms) { return ms / kCursorBlinkMs % 2 == 0; }
 constexpr int MsUntilBlink(uint64_t ms) { return kCursorBlinkMs - int(ms % kCursorBlinkMs); }
 
-// The colour indexes as 0xAARRGGBB pixels of the PC palette, `pitch` bytes between rows.
-void IndexesToArgb(const uint8_t* indexes, int width, int height, void* pixels, int pitch);
+// width x height colour indexes (indexPitch apart row from row) as 0xAARRGGBB pixels of the PC
+// palette, `pitch` bytes between rows.
+void IndexesToArgb(const uint8_t* indexes, int indexPitch, int width, int height, void* pixels, int pitch);
 
 }  // namespace traccia

@@ -69,9 +69,9 @@ TEST(WindowFrame, CursorBlinksAboutTwiceASecond) {
 }
 
 TEST(WindowFrame, IndexesBecomeThePaletteColoursRowByRow) {
-  const uint8_t indexes[] = {0, 1, 4, 14, 15, 9};
+  const uint8_t indexes[] = {0, 1, 4, 7, 14, 15, 9, 7};   // rows of 4, the last one left out
   std::vector<uint32_t> pixels(2 * 5, 0xDEADBEEF);  // rows of 3 pixels, pitch of 5
-  IndexesToArgb(indexes, 3, 2, pixels.data(), 5 * 4);
+  IndexesToArgb(indexes, 4, 3, 2, pixels.data(), 5 * 4);
   const std::vector<uint32_t> expected = {0xFF000000, 0xFF0000AA, 0xFFAA0000, 0xDEADBEEF, 0xDEADBEEF,
                                           0xFFFFFF55, 0xFFFFFFFF, 0xFF5555FF, 0xDEADBEEF, 0xDEADBEEF};
   EXPECT_EQ(pixels, expected);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "presenters/window/changed_area.h"
 #include "presenters/window/frame_geometry.h"
 #include "presenters/window/quiet_sdl.h"
 #include "presenters/window/sdl_video.h"
@@ -77,20 +78,26 @@ bool WindowPresenter::Finish(const Display& display, std::string* error) {
 }
 
 void WindowPresenter::UpdateTexture(const Display& display, bool cursorLit) {
-  void* pixels = nullptr;
-  int pitch = 0;
-  if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return;
-  if (display.graphicsMode) {
-    IndexesToArgb(display.pixels.data(), kGraphicsWidth, kGraphicsHeight, pixels, pitch);
-  } else {
-    const IndexedImage frame = WindowFrame(display, cursorLit);
-    IndexesToArgb(frame.pixels.data(), frame.width, frame.height, pixels, pitch);
+  IndexedImage text;
+  if (!display.graphicsMode) text = WindowFrame(display, cursorLit);
+  const std::vector<uint8_t>& frame = display.graphicsMode ? display.pixels : text.pixels;
+  // Only what changed goes to the texture: a crosshair move is a few small blocks.
+  const FrameRect area = textureValid_ ? ChangedArea(shown_, frame, kGraphicsWidth, kGraphicsHeight)
+                                       : FrameRect{0, 0, kGraphicsWidth, kGraphicsHeight};
+  if (area.width > 0) {
+    const SDL_Rect rect{area.x, area.y, area.width, area.height};
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture_, &rect, &pixels, &pitch) != 0) return;
+    IndexesToArgb(&frame[std::size_t(area.y) * kGraphicsWidth + area.x], kGraphicsWidth, area.width, area.height,
+                  pixels, pitch);
+    SDL_UnlockTexture(texture_);
+    shown_ = frame;
+    needsPresent_ = true;
   }
-  SDL_UnlockTexture(texture_);
   textureValid_ = true;
   shownChanges_ = display.changes;
   shownCursor_ = cursorLit;
-  needsPresent_ = true;
 }
 
 void WindowPresenter::Present() {
@@ -124,6 +131,11 @@ void WindowPresenter::Show(const Display& display) {
     UpdateTexture(display, cursorLit);
   }
   if (needsPresent_) Present();
+}
+
+std::string WindowPresenter::RendererName() const {
+  SDL_RendererInfo info{};
+  return renderer_ != nullptr && SDL_GetRendererInfo(renderer_, &info) == 0 ? info.name : "no";
 }
 
 int WindowPresenter::BlinkTimeout(const Display& display) const {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "devices/presenter.h"
 #include "devices/presenter_module.h"
@@ -37,6 +38,7 @@ class WindowPresenter : public Presenter {
   // Shows the display: the texture is updated only when the display or the cursor changed,
   // and the window presented only when something new is to be seen.
   void Show(const Display& display);
+  std::string RendererName() const;  // SDL's, for the benchmark's report
 
  private:
   // Waits up to timeoutMs (-1: without end) for events and handles all that came.
@@ -57,7 +59,8 @@ class WindowPresenter : public Presenter {
   std::deque<Key> keys_;
   bool closed_ = false;
   bool hidden_ = false;
-  bool textureValid_ = false;  // what it holds is the display at shownChanges_
+  std::vector<uint8_t> shown_;  // the colour indexes the texture holds
+  bool textureValid_ = false;   // it holds shown_, the display at shownChanges_
   bool needsPresent_ = true;
   uint64_t shownChanges_ = 0;
   bool shownCursor_ = false;
