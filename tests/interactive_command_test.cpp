@@ -24,6 +24,8 @@ TEST(InteractiveCommand, NothingToShowTheProgramOnIsOneLineAndStatus1) {
       {{}, "traccia: cannot open the graphics screen: no terminal and no graphical display\n"},
       {{"--display=auto"}, "traccia: cannot open the graphics screen: no terminal and no graphical display\n"},
       {{"--display=terminal"}, "traccia: --display=terminal needs a terminal on standard input and output\n"},
+      {{"--display=window"},
+       "traccia: cannot open the graphics screen: no X or Wayland display (DISPLAY and WAYLAND_DISPLAY are not set)\n"},
   };
   for (const auto& c : cases) {
     const support::ProgramRun run = RunWithoutScreen(c.args);

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -12,33 +11,23 @@
 #include "devices/display.h"
 #include "platform/png.h"
 #include "presenters/window/window_frame.h"
+#include "support/program_run.h"
 #include "support/x_server.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using traccia::testing::ChildProcess;
-using traccia::testing::XServer;
+using traccia::support::ChildProcess;
+using traccia::support::XServer;
 using namespace std::chrono_literals;
 
 constexpr auto kLimit = 60s;  // generous: a loaded machine is slow, not wrong
 
-fs::path Scratch(const std::string& name) {
-  const fs::path dir = fs::path(::testing::TempDir()) / "traccia_window" / name;
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  return dir;
-}
-
 // The snapshots of `traccia replay` on these keys, NAME.png in dir; keys that stop short of
 // the end of the session end it with status 3.
 void ReplayHeadless(const std::string& keys, const fs::path& dir, int status = 0) {
-  std::ofstream(dir / "keys") << keys;
-  const std::string command = std::string(TRACCIA_BINARY) + " replay '" + (dir / "keys").string() + "' --out '" +
-                              dir.string() + "' >/dev/null 2>&1";
-  const int result = std::system(command.c_str());
-  ASSERT_TRUE(WIFEXITED(result));
-  ASSERT_EQ(WEXITSTATUS(result), status);
+  traccia::support::WriteWholeFile(dir / "keys", keys);
+  EXPECT_EQ(traccia::support::RunTraccia({"replay", (dir / "keys").string(), "--out", dir.string()}).status, status);
 }
 
 // The snapshot as the window shows it at `scale`: the text screen stretched over 480 rows,
@@ -67,7 +56,7 @@ int DifferentPixels(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b
 class WindowSession {
  public:
   WindowSession(const std::string& name, int screenWidth, int screenHeight, std::vector<std::string> args)
-      : dir_(Scratch(name)), server_(screenWidth, screenHeight, (dir_ / "xvfb.log").string()) {
+      : dir_(traccia::support::ScratchFolder(name)), server_(screenWidth, screenHeight, (dir_ / "xvfb.log").string()) {
     if (server_.Display().empty()) return;
     args.insert(args.begin(), TRACCIA_BINARY);
     // The sanitized program is run without its leak check: the GL driver and D-Bus under SDL
@@ -93,15 +82,15 @@ class WindowSession {
   void Key(const std::string& names) { EXPECT_TRUE(server_.Run("xdotool key --delay 30 " + names)); }
   void Type(const std::string& text) { EXPECT_TRUE(server_.Run("xdotool type --delay 30 -- '" + text + "'")); }
 
-  // Waits until the window shows the snapshot: the cursor blinks, so a text screen matches while
-  // it is off. The pixels that still differ at the limit otherwise.
-  int DifferenceFrom(const fs::path& png, int scale) {
+  // Waits until the window shows the snapshot but for `wanted` pixels: the cursor blinks, so a
+  // text screen matches while it is off. The pixels that still differ at the limit otherwise.
+  int DifferenceFrom(const fs::path& png, int scale, int wanted = 0) {
     const std::vector<uint8_t> expected = ExpectedPixels(png, scale);
     int different = -1;
     const auto end = std::chrono::steady_clock::now() + kLimit;
     do {
       different = DifferentPixels(server_.Screenshot(window_, (dir_ / "shot.rgb").string()), expected);
-      if (different == 0 || expected.empty()) break;
+      if (different == wanted || expected.empty()) break;
       std::this_thread::sleep_for(50ms);
     } while (std::chrono::steady_clock::now() < end);
     return expected.empty() ? -1 : different;
@@ -122,6 +111,8 @@ TEST(WindowEndToEnd, SessionShowsWhatTheHeadlessSnapshotsShow) {
                  dir);
 
   EXPECT_EQ(session.DifferenceFrom(dir / "title.png", 1), 0) << "title screen";
+  // The headless snapshots have no cursor: the window's, lit, is 8 pixels over 3 rows.
+  EXPECT_EQ(session.DifferenceFrom(dir / "title.png", 1, 24), 24) << "the cursor blinking on";
   session.Type("1");
   session.Key("Return");
   session.Type("sin(w)");
@@ -141,8 +132,7 @@ TEST(WindowEndToEnd, SessionShowsWhatTheHeadlessSnapshotsShow) {
   session.Key("Return");
   EXPECT_EQ(session.Program().WaitExit(kLimit), 0);
   // Nothing of SDL's, ALSA's or the X libraries' reaches the terminal.
-  std::ifstream log(dir / "traccia.log");
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(log), {}), "");
+  EXPECT_EQ(traccia::support::ReadWholeFile(dir / "traccia.log"), "");
 }
 
 // With no --scale the window starts at the largest whole scale the desktop holds, here 2; its
@@ -175,27 +165,14 @@ TEST(WindowEndToEnd, StartsAtTheLargestWholeScaleAndClosesWithStatusZero) {
   }
 }
 
-TEST(WindowEndToEnd, NoDisplayEndsWithStatusOneAndTheReason) {
-  const fs::path dir = Scratch("no_display");
-  struct Case {
-    std::vector<std::string> args;
-    const char* message;  // the start of the one line on standard error
-  };
-  const Case kCases[] = {
-      {{TRACCIA_BINARY, "--display=window"}, "traccia: cannot open the graphics screen: "},
-      {{TRACCIA_BINARY}, "traccia: cannot open the graphics screen: no terminal and no graphical display\n"},
-  };
-  for (const Case& c : kCases) {
-    SCOPED_TRACE(c.args.size());
-    ChildProcess program;
-    ASSERT_TRUE(program.Start(c.args, {"DISPLAY", "WAYLAND_DISPLAY", "TRACCIA_DISPLAY"}, (dir / "err").string()));
-    EXPECT_EQ(program.WaitExit(kLimit), 1);
-    std::ifstream file(dir / "err");
-    const std::string error((std::istreambuf_iterator<char>(file)), {});
-    EXPECT_EQ(error.rfind(c.message, 0), 0u) << error;
-    EXPECT_GT(error.size(), std::string(c.message).size() - 1);
-    EXPECT_EQ(std::count(error.begin(), error.end(), '\n'), 1) << error;
-  }
+// A display that names no server (a stale DISPLAY) is SDL's reason, named with it.
+TEST(WindowEndToEnd, NoServerIsStatusOneAndTheReason) {
+  traccia::support::RunOptions options;
+  options.unset = {"WAYLAND_DISPLAY", "TRACCIA_DISPLAY"};
+  options.environment = {"DISPLAY=:4242"};
+  const traccia::support::ProgramRun run = traccia::support::RunTraccia({"--display=window"}, options);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "traccia: cannot open the graphics screen: x11 not available (DISPLAY=:4242)\n");
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-namespace traccia::testing {
+namespace traccia::support {
 
 class ChildProcess {
  public:
@@ -83,4 +83,4 @@ class ChildProcess {
   int status_ = -1;
 };
 
-}  // namespace traccia::testing
+}  // namespace traccia::support

@@ -15,7 +15,7 @@
 
 #include "support/child_process.h"
 
-namespace traccia::testing {
+namespace traccia::support {
 
 class XServer {
  public:
@@ -74,4 +74,4 @@ class XServer {
   std::string display_;
 };
 
-}  // namespace traccia::testing
+}  // namespace traccia::support
