@@ -3,9 +3,6 @@
 #include <SDL.h>
 
 #include <cstdlib>
-#include <vector>
-
-#include "presenters/window/quiet_sdl.h"
 
 namespace traccia {
 
@@ -18,7 +15,6 @@ const char* Variable(const char* name) {
 
 bool StartDriver(const char* driver, std::string* reason) {
   if (driver != nullptr) SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);  // the variable still wins
-  QuietStandardError quiet;  // libwayland complains on its own when it finds no server
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
   *reason = SDL_GetError();
   return false;

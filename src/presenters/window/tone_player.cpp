@@ -6,7 +6,6 @@ namespace traccia {
 
 void TonePlayer::Open() {
   SilenceAlsaErrors();
-  QuietStandardError quiet;  // what ALSA says before its handler is in place
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
   initialized_ = true;
   SDL_AudioSpec wanted{};

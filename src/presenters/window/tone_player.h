@@ -17,7 +17,9 @@ class TonePlayer {
   TonePlayer& operator=(const TonePlayer&) = delete;
   ~TonePlayer();
 
-  void Open();  // after the video: audio has its own init call, and may fail
+  // After the video: audio has its own init call, and may fail. What ALSA writes on standard
+  // error before its handler is set is for the caller to keep quiet.
+  void Open();
   void Start(int hz) { hz_ = hz; }
   void Stop() { hz_ = 0; }
 

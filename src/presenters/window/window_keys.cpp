@@ -6,7 +6,7 @@
 
 namespace traccia {
 
-std::optional<Key> KeyForUsage(int usage) {
+std::optional<Key> KeyForUsage(int usage, bool numLock) {
   // The PC's scan codes of the keys that give no character.
   struct Extended {
     int usage;
@@ -32,6 +32,13 @@ std::optional<Key> KeyForUsage(int usage) {
       break;
   }
   if (usage >= usage::kF1 && usage < usage::kF1 + 10) return Key::Extended(uint8_t(keys::kScanF1 + usage - usage::kF1));
+  // Without Num Lock the keypad is End, Down, PgDn, Left, (5), Right, Home, Up, PgUp, Ins, Del.
+  static constexpr uint8_t kKeypadScan[] = {79, 80, 81, 75, 0, 77, 71, 72, 73, 82, 83};
+  if (!numLock && usage >= usage::kKeypad1 && usage <= usage::kKeypadPoint) {
+    const uint8_t scan = kKeypadScan[usage - usage::kKeypad1];
+    if (scan != 0) return Key::Extended(scan);
+    return std::nullopt;
+  }
   for (const Extended& key : kExtended) {
     if (key.usage == usage) return Key::Extended(key.scan);
   }

@@ -12,9 +12,10 @@ namespace traccia {
 // others are known by where they sit on the keyboard, as USB HID usage numbers (which SDL's
 // scancodes are), so that no layout can move them.
 
-// Esc, Enter, Backspace, Tab, the arrows, the function keys F1 to F10 and the editing keys;
-// nullopt for a key that types text or that the PC keyboard did not give to programs.
-std::optional<Key> KeyForUsage(int usage);
+// Esc, Enter, Backspace, Tab, the arrows, the function keys F1 to F10 and the editing keys,
+// and the keypad's digits as those keys when Num Lock is off; nullopt for a key that types
+// text or that the PC keyboard did not give to programs.
+std::optional<Key> KeyForUsage(int usage, bool numLock);
 
 // Typed text (UTF-8) as code page 437 keys; a character without a code page 437 form is a key
 // without a character, and a malformed byte is dropped.
@@ -38,6 +39,8 @@ constexpr int kLeft = 80;
 constexpr int kDown = 81;
 constexpr int kUp = 82;
 constexpr int kKeypadEnter = 88;
+constexpr int kKeypad1 = 89;  // 1 … 9 are 89 … 97, then 0 and the point
+constexpr int kKeypadPoint = 99;
 }  // namespace usage
 
 }  // namespace traccia

@@ -13,6 +13,7 @@ TEST(WindowKeys, KeysWithoutTextGiveTheirCharacterOrScanCode) {
   struct Case {
     int usage;
     std::optional<Key> key;
+    bool numLock = true;
   };
   const Case kCases[] = {
       {usage::kEnter, Key::Character(13)},      {usage::kKeypadEnter, Key::Character(13)},
@@ -28,10 +29,16 @@ TEST(WindowKeys, KeysWithoutTextGiveTheirCharacterOrScanCode) {
       {4, std::nullopt},                        {30, std::nullopt},
       {44, std::nullopt},                       {usage::kF1 + 10, std::nullopt},
       {0, std::nullopt},                        {-1, std::nullopt},
+      // The keypad: its digits type text with Num Lock, and are the arrows and editing keys without.
+      {92, std::nullopt, true},                 {92, Key::Extended(75), false},
+      {94, Key::Extended(77), false},           {96, Key::Extended(72), false},
+      {90, Key::Extended(80), false},           {89, Key::Extended(79), false},
+      {98, Key::Extended(82), false},           {99, Key::Extended(83), false},
+      {93, std::nullopt, false},                {100, std::nullopt, false},
   };
   for (const Case& c : kCases) {
-    SCOPED_TRACE(c.usage);
-    EXPECT_TRUE(Same(KeyForUsage(c.usage), c.key));
+    SCOPED_TRACE(testing::Message() << c.usage << (c.numLock ? " with Num Lock" : ""));
+    EXPECT_TRUE(Same(KeyForUsage(c.usage, c.numLock), c.key));
   }
 }
 

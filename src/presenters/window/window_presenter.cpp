@@ -22,7 +22,8 @@ static_assert(SDL_SCANCODE_RETURN == usage::kEnter && SDL_SCANCODE_ESCAPE == usa
               SDL_SCANCODE_END == usage::kEnd && SDL_SCANCODE_PAGEDOWN == usage::kPageDown &&
               SDL_SCANCODE_RIGHT == usage::kRight && SDL_SCANCODE_LEFT == usage::kLeft &&
               SDL_SCANCODE_DOWN == usage::kDown && SDL_SCANCODE_UP == usage::kUp &&
-              SDL_SCANCODE_KP_ENTER == usage::kKeypadEnter);
+              SDL_SCANCODE_KP_ENTER == usage::kKeypadEnter && SDL_SCANCODE_KP_1 == usage::kKeypad1 &&
+              SDL_SCANCODE_KP_PERIOD == usage::kKeypadPoint);
 
 bool Failed(std::string* error, const std::string& reason = SDL_GetError()) {
   *error = "cannot open the graphics screen: " + reason;
@@ -32,6 +33,8 @@ bool Failed(std::string* error, const std::string& reason = SDL_GetError()) {
 }  // namespace
 
 bool WindowPresenter::Open(std::string* error) {
+  // Mesa, libwayland and ALSA write on standard error when they find no driver, server or card.
+  QuietStandardError quiet;
   SilenceSdlLog();
   // The program's own handling of Ctrl+C and the other signals stays as it is.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -149,8 +152,19 @@ void WindowPresenter::Handle(const SDL_Event& event) {
       closed_ = true;
       break;
     case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_CLOSE) closed_ = true;
-      needsPresent_ = true;  // exposed, resized, shown: draw it again
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+          closed_ = true;
+          break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+          needsPresent_ = true;
+          break;
+        default:
+          break;
+      }
       break;
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:
@@ -161,13 +175,15 @@ void WindowPresenter::Handle(const SDL_Event& event) {
         const bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
         SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
         needsPresent_ = true;
-      } else if (const std::optional<Key> key = KeyForUsage(event.key.keysym.scancode)) {
+      } else if (const std::optional<Key> key =
+                     KeyForUsage(event.key.keysym.scancode, (event.key.keysym.mod & KMOD_NUM) != 0)) {
         keys_.push_back(*key);
       }
       break;
     case SDL_TEXTINPUT:
-      // Alt with a key is no character: Alt+Enter above, and the window manager's own.
-      if ((SDL_GetModState() & KMOD_ALT) == 0) {
+      // Left Alt with a key is no character (Alt+Enter above, the window manager's own); the
+      // right one is AltGr, which types @, # and [ on many layouts.
+      if ((SDL_GetModState() & KMOD_LALT) == 0) {
         for (const Key& key : KeysForText(event.text.text)) keys_.push_back(key);
       }
       break;
