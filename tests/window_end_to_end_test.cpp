@@ -23,6 +23,11 @@ using namespace std::chrono_literals;
 
 constexpr auto kLimit = 60s;  // generous: a loaded machine is slow, not wrong
 
+// The sanitized program is run without its leak check once SDL has started: D-Bus and the GL
+// driver under SDL keep memory to the end, and the driver is unloaded before the check, which
+// then cannot tell whose it was. Every other fault is still caught.
+constexpr const char* kNoLeakCheck = "ASAN_OPTIONS=detect_leaks=0";
+
 // The snapshots of `traccia replay` on these keys, NAME.png in dir; keys that stop short of
 // the end of the session end it with status 3.
 void ReplayHeadless(const std::string& keys, const fs::path& dir, int status = 0) {
@@ -59,10 +64,7 @@ class WindowSession {
       : dir_(traccia::support::ScratchFolder(name)), server_(screenWidth, screenHeight, (dir_ / "xvfb.log").string()) {
     if (server_.Display().empty()) return;
     args.insert(args.begin(), TRACCIA_BINARY);
-    // The sanitized program is run without its leak check: the GL driver and D-Bus under SDL
-    // keep memory to the end and are unloaded before the check, which then cannot tell whose
-    // it was. Every other fault is still caught.
-    program_.Start(args, {"DISPLAY=" + server_.Display(), "WAYLAND_DISPLAY", "ASAN_OPTIONS=detect_leaks=0"},
+    program_.Start(args, {"DISPLAY=" + server_.Display(), "WAYLAND_DISPLAY", kNoLeakCheck},
                    (dir_ / "traccia.log").string());
     const auto end = std::chrono::steady_clock::now() + kLimit;
     while (window_.empty() && program_.Running() && std::chrono::steady_clock::now() < end) {
@@ -168,8 +170,8 @@ TEST(WindowEndToEnd, StartsAtTheLargestWholeScaleAndClosesWithStatusZero) {
 // A display that names no server (a stale DISPLAY) is SDL's reason, named with it.
 TEST(WindowEndToEnd, NoServerIsStatusOneAndTheReason) {
   traccia::support::RunOptions options;
-  options.unset = {"WAYLAND_DISPLAY", "TRACCIA_DISPLAY"};
-  options.environment = {"DISPLAY=:4242"};
+  options.unset = {"WAYLAND_DISPLAY", "TRACCIA_DISPLAY", "ASAN_OPTIONS"};
+  options.environment = {"DISPLAY=:4242", kNoLeakCheck};
   const traccia::support::ProgramRun run = traccia::support::RunTraccia({"--display=window"}, options);
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, "traccia: cannot open the graphics screen: x11 not available (DISPLAY=:4242)\n");
