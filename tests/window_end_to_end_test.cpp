@@ -1,6 +1,7 @@
 // The window presenter as a user meets it: the real program in a real window on an X server of
 // the test's own, typed into with xdotool, its window's pixels compared with the headless
-// snapshots of the same keys.
+// snapshots of the same keys. The pixels are taken with x_window, which never grabs the server:
+// ImageMagick's import did, and stalled the program while it drew.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -50,8 +51,9 @@ std::vector<uint8_t> ExpectedPixels(const fs::path& png, int scale) {
   return rgb;
 }
 
+// -3 for pictures of different sizes.
 int DifferentPixels(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
-  if (a.size() != b.size()) return -1;
+  if (a.size() != b.size()) return -3;
   int different = 0;
   for (std::size_t i = 0; i < a.size(); i += 3) different += a[i] != b[i] || a[i + 1] != b[i + 1] || a[i + 2] != b[i + 2];
   return different;
@@ -85,17 +87,22 @@ class WindowSession {
   void Type(const std::string& text) { EXPECT_TRUE(server_.Run("xdotool type --delay 30 -- '" + text + "'")); }
 
   // Waits until the window shows the snapshot but for `wanted` pixels: the cursor blinks, so a
-  // text screen matches while it is off. The pixels that still differ at the limit otherwise.
+  // text screen matches while it is off. The pixels that still differ at the limit otherwise;
+  // -1 when the snapshot is missing, -2 when no picture of the window could be taken. The last
+  // picture stays in the scratch folder as NAME.rgb.
   int DifferenceFrom(const fs::path& png, int scale, int wanted = 0) {
     const std::vector<uint8_t> expected = ExpectedPixels(png, scale);
-    int different = -1;
+    if (expected.empty()) return -1;
+    const std::string shot = (dir_ / png.stem()).string() + ".rgb";
+    int different = -2;
     const auto end = std::chrono::steady_clock::now() + kLimit;
     do {
-      different = DifferentPixels(server_.Screenshot(window_, (dir_ / "shot.rgb").string()), expected);
-      if (different == wanted || expected.empty()) break;
+      const std::vector<uint8_t> pixels = server_.Screenshot(window_, shot);
+      different = pixels.empty() ? -2 : DifferentPixels(pixels, expected);
+      if (different == wanted) break;
       std::this_thread::sleep_for(50ms);
     } while (std::chrono::steady_clock::now() < end);
-    return expected.empty() ? -1 : different;
+    return different;
   }
 
  private:
@@ -162,7 +169,7 @@ TEST(WindowEndToEnd, StartsAtTheLargestWholeScaleAndClosesWithStatusZero) {
     }
     ReplayHeadless(keys + "<snap " + c.snap + ">", session.Dir(), 3);
     EXPECT_EQ(session.DifferenceFrom(session.Dir() / (std::string(c.snap) + ".png"), 2), 0);
-    EXPECT_TRUE(session.Server().Run(std::string(TRACCIA_CLOSE_WINDOW) + " " + session.Window()));
+    EXPECT_TRUE(session.Server().Run(std::string(TRACCIA_X_WINDOW) + " close " + session.Window()));
     EXPECT_EQ(session.Program().WaitExit(kLimit), 0);
   }
 }

@@ -52,7 +52,7 @@ class XServer {
 
   // The window's pixels as RGB bytes, or empty when it could not be taken.
   std::vector<uint8_t> Screenshot(const std::string& window, const std::string& scratchPath) const {
-    if (!Run("import -window " + window + " -depth 8 rgb:" + scratchPath)) return {};
+    if (!Run(std::string(TRACCIA_X_WINDOW) + " pixels " + window + " " + scratchPath)) return {};
     std::ifstream file(scratchPath, std::ios::binary);
     return std::vector<uint8_t>(std::istreambuf_iterator<char>(file), {});
   }
