@@ -29,11 +29,14 @@ constexpr auto kLimit = 60s;  // generous: a loaded machine is slow, not wrong
 // then cannot tell whose it was. Every other fault is still caught.
 constexpr const char* kNoLeakCheck = "ASAN_OPTIONS=detect_leaks=0";
 
-// The snapshots of `traccia replay` on these keys, NAME.png in dir; keys that stop short of
-// the end of the session end it with status 3.
-void ReplayHeadless(const std::string& keys, const fs::path& dir, int status = 0) {
+// The folder of the snapshots (NAME.png) of `traccia replay` on these keys, made in dir; keys
+// that stop short of the end of the session end it with status 3.
+fs::path ReplayHeadless(const std::string& keys, const fs::path& dir, int status = 0) {
+  const fs::path snaps = dir / "headless";
+  fs::remove_all(snaps);  // a replay wants a folder of its own
   traccia::support::WriteWholeFile(dir / "keys", keys);
-  EXPECT_EQ(traccia::support::RunTraccia({"replay", (dir / "keys").string(), "--out", dir.string()}).status, status);
+  EXPECT_EQ(traccia::support::RunTraccia({"replay", (dir / "keys").string(), "--out", snaps.string()}).status, status);
+  return snaps;
 }
 
 // The snapshot as the window shows it at `scale`: the text screen stretched over 480 rows,
@@ -116,12 +119,12 @@ TEST(WindowEndToEnd, SessionShowsWhatTheHeadlessSnapshotsShow) {
   WindowSession session("session", 1024, 768, {"--display=window", "--scale", "1"});
   ASSERT_TRUE(session.Open()) << "no window; see " << session.Dir();
   const fs::path& dir = session.Dir();
-  ReplayHeadless("<snap title>1\nsin(w)\n-3\n3\n<snap plot><Left><Left><Left><Right><Up><snap moved><Esc><snap back>n\nN\n",
-                 dir);
+  const fs::path snaps = ReplayHeadless(
+      "<snap title>1\nsin(w)\n-3\n3\n<snap plot><Left><Left><Left><Right><Up><snap moved><Esc><snap back>n\nN\n", dir);
 
-  EXPECT_EQ(session.DifferenceFrom(dir / "title.png", 1), 0) << "title screen";
+  EXPECT_EQ(session.DifferenceFrom(snaps / "title.png", 1), 0) << "title screen";
   // The headless snapshots have no cursor: the window's, lit, is 8 pixels over 3 rows.
-  EXPECT_EQ(session.DifferenceFrom(dir / "title.png", 1, 24), 24) << "the cursor blinking on";
+  EXPECT_EQ(session.DifferenceFrom(snaps / "title.png", 1, 24), 24) << "the cursor blinking on";
   session.Type("1");
   session.Key("Return");
   session.Type("sin(w)");
@@ -130,11 +133,11 @@ TEST(WindowEndToEnd, SessionShowsWhatTheHeadlessSnapshotsShow) {
   session.Key("Return");
   session.Type("3");
   session.Key("Return");
-  EXPECT_EQ(session.DifferenceFrom(dir / "plot.png", 1), 0) << "plot";
+  EXPECT_EQ(session.DifferenceFrom(snaps / "plot.png", 1), 0) << "plot";
   session.Key("Left Left Left Right Up");  // Up beeps, with a sound device or without one
-  EXPECT_EQ(session.DifferenceFrom(dir / "moved.png", 1), 0) << "crosshair moved";
+  EXPECT_EQ(session.DifferenceFrom(snaps / "moved.png", 1), 0) << "crosshair moved";
   session.Key("Escape");
-  EXPECT_EQ(session.DifferenceFrom(dir / "back.png", 1), 0) << "text screen after Esc";
+  EXPECT_EQ(session.DifferenceFrom(snaps / "back.png", 1), 0) << "text screen after Esc";
   session.Type("n");
   session.Key("Return");
   session.Type("N");
@@ -167,8 +170,8 @@ TEST(WindowEndToEnd, StartsAtTheLargestWholeScaleAndClosesWithStatusZero) {
       session.Key("Return");
       keys += answer + "\n";
     }
-    ReplayHeadless(keys + "<snap " + c.snap + ">", session.Dir(), 3);
-    EXPECT_EQ(session.DifferenceFrom(session.Dir() / (std::string(c.snap) + ".png"), 2), 0);
+    const fs::path snaps = ReplayHeadless(keys + "<snap " + c.snap + ">", session.Dir(), 3);
+    EXPECT_EQ(session.DifferenceFrom(snaps / (std::string(c.snap) + ".png"), 2), 0);
     EXPECT_TRUE(session.Server().Run(std::string(TRACCIA_X_WINDOW) + " close " + session.Window()));
     EXPECT_EQ(session.Program().WaitExit(kLimit), 0);
   }

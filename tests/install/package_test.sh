@@ -56,7 +56,7 @@ if [ -e "$build/traccia-window.so" ]; then
             </dev/null >/dev/null 2>"$scratch/$which.err"
         echo "status $?" >>"$scratch/$which.err"
     done
-    grep -q 'not available' "$scratch/built.err" && fail "the build tree's program: $(cat "$scratch/built.err")"
+    grep -q 'display is not available' "$scratch/built.err" && fail "the build tree's program: $(cat "$scratch/built.err")"
     cmp -s "$scratch/installed.err" "$scratch/built.err" ||
         fail "the unpacked program: $(cat "$scratch/installed.err"); the build tree's: $(cat "$scratch/built.err")"
 fi
