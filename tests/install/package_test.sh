@@ -49,10 +49,12 @@ cmp "$scratch/installed.png" "$scratch/built.png" || fail "the unpacked program'
 
 # The unpacked program finds its window module where it was installed: with no display to open,
 # both programs fail alike, past loading it, rather than one of them not finding the module.
+# A sanitized build is run without its leak check there: D-Bus, under SDL, keeps memory to the end.
 if [ -e "$build/traccia-window.so" ]; then
     for which in installed built; do
         [ $which = installed ] && run=$program || run=$build/traccia
-        env -u WAYLAND_DISPLAY DISPLAY=:nowhere SDL_VIDEODRIVER=x11 timeout 60 "$run" --display=window \
+        env -u WAYLAND_DISPLAY DISPLAY=:nowhere SDL_VIDEODRIVER=x11 ASAN_OPTIONS=detect_leaks=0 \
+            timeout 60 "$run" --display=window \
             </dev/null >/dev/null 2>"$scratch/$which.err"
         echo "status $?" >>"$scratch/$which.err"
     done
