@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -13,16 +14,12 @@
 #include "platform/png.h"
 #include "presenters/window/window_frame.h"
 #include "support/program_run.h"
-#include "support/x_server.h"
+#include "support/x_display.h"
 
+namespace traccia::support {
 namespace {
 
 namespace fs = std::filesystem;
-using traccia::support::ChildProcess;
-using traccia::support::XServer;
-using namespace std::chrono_literals;
-
-constexpr auto kLimit = 60s;  // generous: a loaded machine is slow, not wrong
 
 // The sanitized program is run without its leak check once SDL has started: D-Bus and the GL
 // driver under SDL keep memory to the end, and the driver is unloaded before the check, which
@@ -34,21 +31,21 @@ constexpr const char* kNoLeakCheck = "ASAN_OPTIONS=detect_leaks=0";
 fs::path ReplayHeadless(const std::string& keys, const fs::path& dir, int status = 0) {
   const fs::path snaps = dir / "headless";
   fs::remove_all(snaps);  // a replay wants a folder of its own
-  traccia::support::WriteWholeFile(dir / "keys", keys);
-  EXPECT_EQ(traccia::support::RunTraccia({"replay", (dir / "keys").string(), "--out", snaps.string()}).status, status);
+  WriteWholeFile(dir / "keys", keys);
+  EXPECT_EQ(RunTraccia({"replay", (dir / "keys").string(), "--out", snaps.string()}).status, status);
   return snaps;
 }
 
 // The snapshot as the window shows it at `scale`: the text screen stretched over 480 rows,
-// each pixel the palette colour of its index.
+// each pixel the palette colour of its index, as RGB bytes.
 std::vector<uint8_t> ExpectedPixels(const fs::path& png, int scale) {
-  std::optional<traccia::IndexedImage> image = traccia::ReadIndexedPng(png);
+  std::optional<IndexedImage> image = ReadIndexedPng(png);
   if (!image) return {};
-  if (image->height != traccia::kGraphicsHeight) *image = traccia::StretchRows(*image, traccia::kGraphicsHeight);
+  if (image->height != kGraphicsHeight) *image = StretchRows(*image, kGraphicsHeight);
   std::vector<uint8_t> rgb;
   for (int y = 0; y < image->height * scale; ++y)
     for (int x = 0; x < image->width * scale; ++x) {
-      const uint32_t color = traccia::kPalette[image->pixels[(y / scale) * image->width + x / scale]];
+      const uint32_t color = kPalette[image->pixels[(y / scale) * image->width + x / scale]];
       rgb.insert(rgb.end(), {uint8_t(color >> 16), uint8_t(color >> 8), uint8_t(color)});
     }
   return rgb;
@@ -62,77 +59,90 @@ int DifferentPixels(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b
   return different;
 }
 
-// The traccia program in a window of its own X server.
+// The first window of traccia's class on the display (only a shown one when visible), or "".
+// By class: xdotool cannot read a title set in UTF-8, as SDL sets it once ncurses has set the
+// program's locale.
+std::string FindWindow(const XDisplay& display, bool visible = false) {
+  std::string window;
+  std::istringstream(display.Run(std::string("xdotool search ") + (visible ? "--onlyvisible " : "") +
+                                 "--class '^traccia$'")) >> window;
+  return window;
+}
+
+// Waits until the window shows the snapshot but for `wanted` pixels: the cursor blinks, so a
+// text screen matches while it is off. The pixels that still differ at the limit otherwise;
+// -1 when the snapshot is missing, -2 when no picture of the window could be taken. The last
+// picture stays beside the snapshot as NAME.rgb.
+int DifferenceFrom(const XDisplay& display, const std::string& window, const fs::path& png, int scale,
+                   int wanted = 0) {
+  const std::vector<uint8_t> expected = ExpectedPixels(png, scale);
+  if (expected.empty()) return -1;
+  const fs::path shot = fs::path(png).replace_extension(".rgb");
+  int different = -2;
+  WaitUntil([&] {
+    int status = -1;
+    display.Run(ShellQuoted(TRACCIA_X_WINDOW) + " pixels " + window + " " + ShellQuoted(shot.string()), &status);
+    const std::string pixels = status == 0 ? ReadWholeFile(shot) : "";
+    different = status != 0 ? -2 : DifferentPixels(std::vector<uint8_t>(pixels.begin(), pixels.end()), expected);
+    return different == wanted;
+  });
+  return different;
+}
+
+// traccia with these arguments in a window of its own X server, its output in traccia.log.
 class WindowSession {
  public:
-  WindowSession(const std::string& name, int screenWidth, int screenHeight, std::vector<std::string> args)
-      : dir_(traccia::support::ScratchFolder(name)), server_(screenWidth, screenHeight, (dir_ / "xvfb.log").string()) {
-    if (server_.Display().empty()) return;
-    args.insert(args.begin(), TRACCIA_BINARY);
-    program_.Start(args, {"DISPLAY=" + server_.Display(), "WAYLAND_DISPLAY", kNoLeakCheck},
-                   (dir_ / "traccia.log").string());
-    const auto end = std::chrono::steady_clock::now() + kLimit;
-    while (window_.empty() && program_.Running() && std::chrono::steady_clock::now() < end) {
-      std::istringstream(server_.Output("xdotool search --name '^traccia$'")) >> window_;
-      if (window_.empty()) std::this_thread::sleep_for(50ms);
-    }
-    if (!window_.empty()) server_.Run("xdotool windowfocus --sync " + window_);
+  WindowSession(int screenWidth, int screenHeight, const std::string& args)
+      : dir_(ScratchFolder()), display_(screenWidth, screenHeight) {
+    if (display_.Name().empty()) return;
+    fs::remove(dir_ / "status");
+    const std::string command = "env -u WAYLAND_DISPLAY " + ShellQuoted(TRACCIA_BINARY) + " " + args + " >" +
+                                ShellQuoted((dir_ / "traccia.log").string()) + " 2>&1; echo $? >" +
+                                ShellQuoted((dir_ / "status").string());
+    program_ = std::make_unique<BackgroundProcess>(std::vector<std::string>{"sh", "-c", command},
+                                                   std::vector<std::string>{"DISPLAY=" + display_.Name(), kNoLeakCheck});
+    WaitUntil([&] { return !(window_ = FindWindow(display_)).empty() || fs::exists(dir_ / "status"); });
+    if (!window_.empty()) display_.Run("xdotool windowfocus --sync " + window_);
   }
 
   bool Open() const { return !window_.empty(); }
   const fs::path& Dir() const { return dir_; }
-  ChildProcess& Program() { return program_; }
-  const XServer& Server() const { return server_; }
-  const std::string& Window() const { return window_; }
 
   // Keys as xdotool names them ("Return", "Left"), or text to type.
-  void Key(const std::string& names) { EXPECT_TRUE(server_.Run("xdotool key --delay 30 " + names)); }
-  void Type(const std::string& text) { EXPECT_TRUE(server_.Run("xdotool type --delay 30 -- '" + text + "'")); }
-
-  // Waits until the window shows the snapshot but for `wanted` pixels: the cursor blinks, so a
-  // text screen matches while it is off. The pixels that still differ at the limit otherwise;
-  // -1 when the snapshot is missing, -2 when no picture of the window could be taken. The last
-  // picture stays in the scratch folder as NAME.rgb.
-  int DifferenceFrom(const fs::path& png, int scale, int wanted = 0) {
-    const std::vector<uint8_t> expected = ExpectedPixels(png, scale);
-    if (expected.empty()) return -1;
-    const std::string shot = (dir_ / png.stem()).string() + ".rgb";
-    int different = -2;
-    const auto end = std::chrono::steady_clock::now() + kLimit;
-    do {
-      const std::vector<uint8_t> pixels = server_.Screenshot(window_, shot);
-      different = pixels.empty() ? -2 : DifferentPixels(pixels, expected);
-      if (different == wanted) break;
-      std::this_thread::sleep_for(50ms);
-    } while (std::chrono::steady_clock::now() < end);
-    return different;
+  void Key(const std::string& names) const { display_.Run("xdotool key --delay 30 " + names); }
+  void Type(const std::string& text) const { display_.Run("xdotool type --delay 30 -- " + ShellQuoted(text)); }
+  void Close() const { display_.Run(ShellQuoted(TRACCIA_X_WINDOW) + " close " + window_); }
+  int DifferenceFrom(const fs::path& png, int scale, int wanted = 0) const {
+    return support::DifferenceFrom(display_, window_, png, scale, wanted);
+  }
+  // The program's exit status once it has ended, -1 if it runs on past the limit.
+  int Status() const {
+    int status = -1;
+    WaitUntil([&] { return bool(std::istringstream(ReadWholeFile(dir_ / "status")) >> status); });
+    return status;
   }
 
  private:
   fs::path dir_;
-  XServer server_;
-  ChildProcess program_;
+  XDisplay display_;
+  std::unique_ptr<BackgroundProcess> program_;
   std::string window_;
 };
 
 TEST(WindowEndToEnd, SessionShowsWhatTheHeadlessSnapshotsShow) {
-  WindowSession session("session", 1024, 768, {"--display=window", "--scale", "1"});
+  const WindowSession session(1024, 768, "--display=window --scale 1");
   ASSERT_TRUE(session.Open()) << "no window; see " << session.Dir();
-  const fs::path& dir = session.Dir();
   const fs::path snaps = ReplayHeadless(
-      "<snap title>1\nsin(w)\n-3\n3\n<snap plot><Left><Left><Left><Right><Up><snap moved><Esc><snap back>n\nN\n", dir);
+      "<snap title>1\nsin(w)\n-3\n3\n<snap plot><Left><Left><Left><Right><Up><snap moved><Esc><snap back>n\nN\n",
+      session.Dir());
 
   EXPECT_EQ(session.DifferenceFrom(snaps / "title.png", 1), 0) << "title screen";
   // The headless snapshots have no cursor: the window's, lit, is 8 pixels over 3 rows.
   EXPECT_EQ(session.DifferenceFrom(snaps / "title.png", 1, 24), 24) << "the cursor blinking on";
-  session.Type("1");
-  session.Key("Return");
-  session.Type("sin(w)");
-  session.Key("Return");
-  session.Type("-3");
-  session.Key("Return");
-  session.Type("3");
-  session.Key("Return");
+  for (const char* answer : {"1", "sin(w)", "-3", "3"}) {
+    session.Type(answer);
+    session.Key("Return");
+  }
   EXPECT_EQ(session.DifferenceFrom(snaps / "plot.png", 1), 0) << "plot";
   session.Key("Left Left Left Right Up");  // Up beeps, with a sound device or without one
   EXPECT_EQ(session.DifferenceFrom(snaps / "moved.png", 1), 0) << "crosshair moved";
@@ -142,9 +152,9 @@ TEST(WindowEndToEnd, SessionShowsWhatTheHeadlessSnapshotsShow) {
   session.Key("Return");
   session.Type("N");
   session.Key("Return");
-  EXPECT_EQ(session.Program().WaitExit(kLimit), 0);
+  EXPECT_EQ(session.Status(), 0);
   // Nothing of SDL's, ALSA's or the X libraries' reaches the terminal.
-  EXPECT_EQ(traccia::support::ReadWholeFile(dir / "traccia.log"), "");
+  EXPECT_EQ(ReadWholeFile(session.Dir() / "traccia.log"), "");
 }
 
 // With no --scale the window starts at the largest whole scale the desktop holds, here 2; its
@@ -152,39 +162,74 @@ TEST(WindowEndToEnd, SessionShowsWhatTheHeadlessSnapshotsShow) {
 TEST(WindowEndToEnd, StartsAtTheLargestWholeScaleAndClosesWithStatusZero) {
   struct Case {
     const char* name;
-    const char* answers;  // typed, each ended by Enter, before the window is closed
-    const char* snap;     // the headless snapshot the window shows then
+    std::vector<std::string> answers;  // each ended by Enter, before the window is closed
+    const char* snap;                  // the headless snapshot the window shows then
   };
   const Case kCases[] = {
-      {"close_in_dialogue", "", "title"},
-      {"close_in_plot", "1 w^2 -1 1", "plot"},
+      {"close_in_dialogue", {}, "title"},
+      {"close_in_plot", {"1", "w^2", "-1", "1"}, "plot"},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
-    WindowSession session(c.name, 1400, 1100, {"--display=window"});
+    const WindowSession session(1400, 1100, "--display=window");
     ASSERT_TRUE(session.Open()) << "no window; see " << session.Dir();
-    std::istringstream answers(c.answers);
-    std::string keys = "", answer;
-    while (answers >> answer) {
+    std::string keys;
+    for (const std::string& answer : c.answers) {
       session.Type(answer);
       session.Key("Return");
       keys += answer + "\n";
     }
     const fs::path snaps = ReplayHeadless(keys + "<snap " + c.snap + ">", session.Dir(), 3);
     EXPECT_EQ(session.DifferenceFrom(snaps / (std::string(c.snap) + ".png"), 2), 0);
-    EXPECT_TRUE(session.Server().Run(std::string(TRACCIA_X_WINDOW) + " close " + session.Window()));
-    EXPECT_EQ(session.Program().WaitExit(kLimit), 0);
+    session.Close();
+    EXPECT_EQ(session.Status(), 0);
   }
+}
+
+// In a terminal that shows no pictures, with a display, the plot opens a window that takes the
+// keys and closes on Esc, and the dialogue goes on in the terminal.
+TEST(WindowEndToEnd, AutoModeShowsThePlotInAWindowOfItsOwn) {
+  const fs::path dir = ScratchFolder();
+  const XDisplay display;
+  ASSERT_FALSE(display.Name().empty()) << "Xvfb did not start";
+  const fs::path snaps = ReplayHeadless("1\nsin(w)\n-3\n3\n<snap plot><Right><Right><snap moved><Esc>n\nN\n", dir);
+  const std::string program = "env -u WAYLAND_DISPLAY -u TRACCIA_DISPLAY -u TRACCIA_GRAPHICS DISPLAY=" +
+                              display.Name() + " " + kNoLeakCheck + " " + ShellQuoted(TRACCIA_BINARY) + " --scale 1";
+  const TmuxSession tmux("sh -c " + ShellQuoted(program) + "; echo status=$?; exec sleep 3600", 80, 25);
+  auto shows = [&](const std::string& text) {
+    return WaitUntil([&] { return tmux.Screen().find(text) != std::string::npos; });
+  };
+  ASSERT_TRUE(shows("Quante funzioni vuoi graficizzare")) << tmux.Screen();
+  EXPECT_EQ(FindWindow(display, true), "") << "a window before the plot";
+  for (const char* answer : {"1", "sin(w)", "-3", "3"}) {
+    tmux.Type(answer);
+    tmux.Keys("Enter");
+  }
+  std::string window;
+  ASSERT_TRUE(WaitUntil([&] { return !(window = FindWindow(display, true)).empty(); })) << tmux.Screen();
+  EXPECT_EQ(DifferenceFrom(display, window, snaps / "plot.png", 1), 0) << "plot";
+  display.Run("xdotool windowfocus --sync " + window);
+  display.Run("xdotool key --delay 30 Right Right");  // the keys come from the window now
+  EXPECT_EQ(DifferenceFrom(display, window, snaps / "moved.png", 1), 0) << "crosshair moved";
+  display.Run("xdotool key Escape");
+  EXPECT_TRUE(WaitUntil([&] { return FindWindow(display, true).empty(); })) << "the window stayed after Esc";
+  ASSERT_TRUE(shows("Vuoi cambiare gli estremi del dominio ? (S/N) :")) << tmux.Screen();
+  tmux.Type("n");
+  tmux.Keys("Enter");
+  tmux.Type("N");
+  tmux.Keys("Enter");
+  EXPECT_TRUE(shows("status=0")) << tmux.Screen();
 }
 
 // A display that names no server (a stale DISPLAY) is SDL's reason, named with it.
 TEST(WindowEndToEnd, NoServerIsStatusOneAndTheReason) {
-  traccia::support::RunOptions options;
+  RunOptions options;
   options.unset = {"WAYLAND_DISPLAY", "TRACCIA_DISPLAY", "ASAN_OPTIONS"};
   options.environment = {"DISPLAY=:4242", kNoLeakCheck};
-  const traccia::support::ProgramRun run = traccia::support::RunTraccia({"--display=window"}, options);
+  const ProgramRun run = RunTraccia({"--display=window"}, options);
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, "traccia: cannot open the graphics screen: x11 not available (DISPLAY=:4242)\n");
 }
 
 }  // namespace
+}  // namespace traccia::support

@@ -59,12 +59,12 @@ class BackgroundProcess {
 
 class XDisplay {
  public:
-  XDisplay() {
+  explicit XDisplay(int width = 1280, int height = 1024) {
     int ends[2];
     if (pipe(ends) != 0) return;
     server_ = std::make_unique<BackgroundProcess>(
-        std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(ends[1]), "-screen", "0", "1280x1024x24",
-                                 "-nolisten", "tcp"},
+        std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(ends[1]), "-screen", "0",
+                                 std::to_string(width) + "x" + std::to_string(height) + "x24", "-nolisten", "tcp"},
         std::vector<std::string>{}, ends[1]);
     close(ends[1]);
     std::string number;
