@@ -59,13 +59,12 @@ int DifferentPixels(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b
   return different;
 }
 
-// The first window of traccia's class on the display (only a shown one when visible), or "".
-// By class: xdotool cannot read a title set in UTF-8, as SDL sets it once ncurses has set the
-// program's locale.
-std::string FindWindow(const XDisplay& display, bool visible = false) {
+// The shown window of traccia's class on the display, or "". By class, since xdotool cannot read
+// a title set in UTF-8, as SDL sets it once ncurses has set the program's locale; shown, since
+// SDL's hidden helper windows may have the class too.
+std::string FindWindow(const XDisplay& display) {
   std::string window;
-  std::istringstream(display.Run(std::string("xdotool search ") + (visible ? "--onlyvisible " : "") +
-                                 "--class '^traccia$'")) >> window;
+  std::istringstream(display.Run("xdotool search --onlyvisible --class '^traccia$'")) >> window;
   return window;
 }
 
@@ -200,19 +199,19 @@ TEST(WindowEndToEnd, AutoModeShowsThePlotInAWindowOfItsOwn) {
     return WaitUntil([&] { return tmux.Screen().find(text) != std::string::npos; });
   };
   ASSERT_TRUE(shows("Quante funzioni vuoi graficizzare")) << tmux.Screen();
-  EXPECT_EQ(FindWindow(display, true), "") << "a window before the plot";
+  EXPECT_EQ(FindWindow(display), "") << "a window before the plot";
   for (const char* answer : {"1", "sin(w)", "-3", "3"}) {
     tmux.Type(answer);
     tmux.Keys("Enter");
   }
   std::string window;
-  ASSERT_TRUE(WaitUntil([&] { return !(window = FindWindow(display, true)).empty(); })) << tmux.Screen();
+  ASSERT_TRUE(WaitUntil([&] { return !(window = FindWindow(display)).empty(); })) << tmux.Screen();
   EXPECT_EQ(DifferenceFrom(display, window, snaps / "plot.png", 1), 0) << "plot";
   display.Run("xdotool windowfocus --sync " + window);
   display.Run("xdotool key --delay 30 Right Right");  // the keys come from the window now
   EXPECT_EQ(DifferenceFrom(display, window, snaps / "moved.png", 1), 0) << "crosshair moved";
   display.Run("xdotool key Escape");
-  EXPECT_TRUE(WaitUntil([&] { return FindWindow(display, true).empty(); })) << "the window stayed after Esc";
+  EXPECT_TRUE(WaitUntil([&] { return FindWindow(display).empty(); })) << "the window stayed after Esc";
   ASSERT_TRUE(shows("Vuoi cambiare gli estremi del dominio ? (S/N) :")) << tmux.Screen();
   tmux.Type("n");
   tmux.Keys("Enter");
@@ -224,7 +223,7 @@ TEST(WindowEndToEnd, AutoModeShowsThePlotInAWindowOfItsOwn) {
 // A display that names no server (a stale DISPLAY) is SDL's reason, named with it.
 TEST(WindowEndToEnd, NoServerIsStatusOneAndTheReason) {
   RunOptions options;
-  options.unset = {"WAYLAND_DISPLAY", "TRACCIA_DISPLAY", "ASAN_OPTIONS"};
+  options.unset = {"DISPLAY", "WAYLAND_DISPLAY", "TRACCIA_DISPLAY", "ASAN_OPTIONS"};
   options.environment = {"DISPLAY=:4242", kNoLeakCheck};
   const ProgramRun run = RunTraccia({"--display=window"}, options);
   EXPECT_EQ(run.status, 1);
