@@ -95,11 +95,12 @@ class WindowSession {
       : dir_(ScratchFolder()), display_(screenWidth, screenHeight) {
     if (display_.Name().empty()) return;
     fs::remove(dir_ / "status");
-    const std::string command = "env -u WAYLAND_DISPLAY " + ShellQuoted(TRACCIA_BINARY) + " " + args + " >" +
+    const std::string command = "env -u WAYLAND_DISPLAY DISPLAY=" + display_.Name() + " " + kNoLeakCheck + " " +
+                                ShellQuoted(TRACCIA_BINARY) + " " + args + " >" +
                                 ShellQuoted((dir_ / "traccia.log").string()) + " 2>&1; echo $? >" +
                                 ShellQuoted((dir_ / "status").string());
     program_ = std::make_unique<BackgroundProcess>(std::vector<std::string>{"sh", "-c", command},
-                                                   std::vector<std::string>{"DISPLAY=" + display_.Name(), kNoLeakCheck});
+                                                   std::vector<std::string>{});
     WaitUntil([&] { return !(window_ = FindWindow(display_)).empty() || fs::exists(dir_ / "status"); });
     if (!window_.empty()) display_.Run("xdotool windowfocus --sync " + window_);
   }
