@@ -9,9 +9,9 @@ SplitPresenter::SplitPresenter(std::unique_ptr<Presenter> text, std::unique_ptr<
 
 Presenter& SplitPresenter::For(const Display& display) {
   Presenter* wanted = display.graphicsMode ? graphics_.get() : text_.get();
-  // The one left is shown the new display once, so that it can hide itself: a plot-only
-  // window closes when it is shown text mode.
-  if (wanted != current_) current_->Sleep(0, display);
+  // Leaving the plot, its presenter is shown the text mode once, so that it can hide itself (a
+  // plot-only window closes). The text presenter is never shown the plot: it keeps its screen.
+  if (wanted != current_ && current_ == graphics_.get()) current_->Sleep(0, display);
   current_ = wanted;
   return *current_;
 }
