@@ -9,6 +9,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "devices/display.h"
 #include "platform/png.h"
@@ -59,19 +60,28 @@ int DifferentPixels(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b
   return different;
 }
 
-// The shown window of traccia's class on the display, or "". By class, since xdotool cannot read
-// a title set in UTF-8, as SDL sets it once ncurses has set the program's locale; shown, since
+// The shown windows of traccia's class on the display. By class, since xdotool cannot read a
+// title set in UTF-8, as SDL sets it once ncurses has set the program's locale; shown, since
 // SDL's hidden helper windows may have the class too.
+std::vector<std::string> FindWindows(const XDisplay& display) {
+  std::vector<std::string> windows;
+  std::istringstream found(display.Run("xdotool search --onlyvisible --class '^traccia$'"));
+  for (std::string window; found >> window;) windows.push_back(window);
+  return windows;
+}
+
+// The first of them, or "".
 std::string FindWindow(const XDisplay& display) {
-  std::string window;
-  std::istringstream(display.Run("xdotool search --onlyvisible --class '^traccia$'")) >> window;
-  return window;
+  const std::vector<std::string> windows = FindWindows(display);
+  return windows.empty() ? "" : windows.front();
 }
 
 // Waits until the window shows the snapshot but for `wanted` pixels: the cursor blinks, so a
 // text screen matches while it is off. The pixels that still differ at the limit otherwise;
-// -1 when the snapshot is missing, -2 when no picture of the window could be taken. The last
-// picture stays beside the snapshot as NAME.rgb.
+// -1 when the snapshot is missing, -2 when no picture of the window could be taken. Where the
+// window given cannot be read, every shown window of the program's class is tried, so that a
+// helper window found first at the start cannot blind the test. The last picture stays beside
+// the snapshot as NAME.rgb.
 int DifferenceFrom(const XDisplay& display, const std::string& window, const fs::path& png, int scale,
                    int wanted = 0) {
   const std::vector<uint8_t> expected = ExpectedPixels(png, scale);
@@ -79,11 +89,24 @@ int DifferenceFrom(const XDisplay& display, const std::string& window, const fs:
   const fs::path shot = fs::path(png).replace_extension(".rgb");
   int different = -2;
   WaitUntil([&] {
-    int status = -1;
-    display.Run(ShellQuoted(TRACCIA_X_WINDOW) + " pixels " + window + " " + ShellQuoted(shot.string()), &status);
-    const std::string pixels = status == 0 ? ReadWholeFile(shot) : "";
-    different = status != 0 ? -2 : DifferentPixels(std::vector<uint8_t>(pixels.begin(), pixels.end()), expected);
-    return different == wanted;
+    std::vector<std::string> candidates = {window};
+    different = -2;
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+      int status = -1;
+      display.Run(ShellQuoted(TRACCIA_X_WINDOW) + " pixels " + candidates[i] + " " + ShellQuoted(shot.string()),
+                  &status);
+      if (status == 0) {
+        const std::string pixels = ReadWholeFile(shot);
+        different = DifferentPixels(std::vector<uint8_t>(pixels.begin(), pixels.end()), expected);
+        if (different == wanted) return true;
+      }
+      if (i == 0) {
+        for (const std::string& other : FindWindows(display)) {
+          if (other != window) candidates.push_back(other);
+        }
+      }
+    }
+    return false;
   });
   return different;
 }
@@ -136,7 +159,7 @@ TEST(WindowEndToEnd, SessionShowsWhatTheHeadlessSnapshotsShow) {
       "<snap title>1\nsin(w)\n-3\n3\n<snap plot><Left><Left><Left><Right><Up><snap moved><Esc><snap back>n\nN\n",
       session.Dir());
 
-  EXPECT_EQ(session.DifferenceFrom(snaps / "title.png", 1), 0) << "title screen";
+  ASSERT_EQ(session.DifferenceFrom(snaps / "title.png", 1), 0) << "title screen";
   // The headless snapshots have no cursor: the window's, lit, is 8 pixels over 3 rows.
   EXPECT_EQ(session.DifferenceFrom(snaps / "title.png", 1, 24), 24) << "the cursor blinking on";
   for (const char* answer : {"1", "sin(w)", "-3", "3"}) {
