@@ -3,8 +3,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cmath>
-
 namespace traccia {
 
 namespace {
@@ -33,8 +31,6 @@ class StandardErrorMuted {
  private:
   int saved_;
 };
-
-constexpr int16_t kAmplitude = 6000;
 
 // Where nothing else in the program uses SDL (a window shares it), all of it goes.
 void QuitAudio() {
@@ -65,7 +61,7 @@ bool ToneOutput::Open() {
     QuitAudio();
     return false;
   }
-  sampleRate_ = obtained.freq;
+  wave_ = SquareWave(obtained.freq);
   return true;
 }
 
@@ -88,13 +84,7 @@ void ToneOutput::Stop() {
 
 void ToneOutput::Fill(void* self, Uint8* stream, int length) {
   auto* tone = static_cast<ToneOutput*>(self);
-  auto* samples = reinterpret_cast<int16_t*>(stream);
-  const int count = length / int(sizeof(int16_t));
-  const double step = double(tone->hz_.load()) / double(tone->sampleRate_ > 0 ? tone->sampleRate_ : 44100);
-  for (int i = 0; i < count; ++i) {
-    samples[i] = step == 0 ? int16_t(0) : (tone->phase_ < 0.5 ? kAmplitude : int16_t(-kAmplitude));
-    tone->phase_ = std::fmod(tone->phase_ + step, 1.0);
-  }
+  tone->wave_.Fill(reinterpret_cast<int16_t*>(stream), length / int(sizeof(int16_t)), tone->hz_.load());
 }
 
 }  // namespace traccia

@@ -4,6 +4,8 @@
 
 #include <atomic>
 
+#include "devices/square_wave.h"
+
 namespace traccia {
 
 // The PC speaker as a square wave on the sound device, through SDL2's audio subsystem alone.
@@ -23,9 +25,8 @@ class ToneOutput {
   static void Fill(void* self, Uint8* stream, int length);
 
   SDL_AudioDeviceID device_ = 0;
-  int sampleRate_ = 0;
   std::atomic<int> hz_{0};
-  double phase_ = 0;  // in periods, touched by the audio thread only
+  SquareWave wave_{0};  // touched by the audio thread only once the device runs
 };
 
 }  // namespace traccia

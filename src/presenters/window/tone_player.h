@@ -4,7 +4,7 @@
 
 #include <atomic>
 
-#include "presenters/window/square_wave.h"
+#include "devices/square_wave.h"
 
 namespace traccia {
 

@@ -1,4 +1,4 @@
-#include "presenters/window/square_wave.h"
+#include "devices/square_wave.h"
 
 namespace traccia {
 
