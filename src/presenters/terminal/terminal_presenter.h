@@ -9,7 +9,7 @@
 #include "presenters/terminal/symbol_picture.h"
 #include "presenters/terminal/terminal_probe.h"
 #include "presenters/terminal/text_screen.h"
-#include "presenters/terminal/tone_output.h"
+#include "presenters/sdl_speaker/sdl_speaker.h"
 
 namespace traccia {
 
@@ -52,7 +52,7 @@ class TerminalPresenter : public Presenter {
   TerminalProbe probe_;
   TextScreen screen_;
   SymbolPicture symbols_;
-  ToneOutput tone_;
+  SdlSpeaker tone_;
   bool sound_ = false;
   std::string typed_;  // bytes read and not yet decoded
   bool ended_ = false;

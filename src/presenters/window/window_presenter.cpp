@@ -4,7 +4,7 @@
 
 #include "presenters/window/changed_area.h"
 #include "presenters/window/frame_geometry.h"
-#include "presenters/window/quiet_sdl.h"
+#include "presenters/sdl_speaker/quiet_sdl.h"
 #include "presenters/window/sdl_video.h"
 #include "presenters/window/window_frame.h"
 #include "presenters/window/window_keys.h"

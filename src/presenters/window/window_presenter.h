@@ -11,7 +11,7 @@
 
 #include "devices/presenter.h"
 #include "devices/presenter_module.h"
-#include "presenters/window/tone_player.h"
+#include "presenters/sdl_speaker/sdl_speaker.h"
 
 namespace traccia {
 
@@ -54,7 +54,7 @@ class WindowPresenter : public Presenter {
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   bool videoStarted_ = false;
-  TonePlayer tone_;
+  SdlSpeaker tone_;
 
   std::deque<Key> keys_;
   bool closed_ = false;

@@ -1,4 +1,4 @@
-#include "presenters/window/quiet_sdl.h"
+#include "presenters/sdl_speaker/quiet_sdl.h"
 
 #include <SDL.h>
 #include <dlfcn.h>
