@@ -103,25 +103,27 @@ std::optional<std::string> Utf8ToCp437(std::string_view text) {
   return out;
 }
 
+Key TypedKey(char32_t u) {
+  const std::optional<uint8_t> c = UnicodeToCp437(u);
+  return c ? Key::Character(*c) : Key::WithoutCharacter();
+}
+
+std::size_t Utf8Length(uint8_t lead) {
+  if ((lead & 0xE0) == 0xC0) return 2;
+  if ((lead & 0xF0) == 0xE0) return 3;
+  if ((lead & 0xF8) == 0xF0) return 4;
+  return 1;
+}
+
 std::optional<char32_t> NextUtf8Character(std::string_view text, std::size_t& pos) {
   if (pos >= text.size()) return std::nullopt;
   const auto byte = [&](std::size_t i) { return static_cast<uint8_t>(text[i]); };
   const uint8_t lead = byte(pos);
-  int length;
-  char32_t u;
-  if (lead < 0x80) {
-    length = 1, u = lead;
-  } else if ((lead & 0xE0) == 0xC0) {
-    length = 2, u = lead & 0x1F;
-  } else if ((lead & 0xF0) == 0xE0) {
-    length = 3, u = lead & 0x0F;
-  } else if ((lead & 0xF8) == 0xF0) {
-    length = 4, u = lead & 0x07;
-  } else {
-    return std::nullopt;
-  }
+  const std::size_t length = Utf8Length(lead);
+  if (length == 1 && lead >= 0x80) return std::nullopt;  // a continuation byte, or no lead at all
+  char32_t u = length == 1 ? lead : lead & (0x7F >> length);
   if (pos + length > text.size()) return std::nullopt;
-  for (int i = 1; i < length; ++i) {
+  for (std::size_t i = 1; i < length; ++i) {
     if ((byte(pos + i) & 0xC0) != 0x80) return std::nullopt;
     u = (u << 6) | (byte(pos + i) & 0x3F);
   }

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "devices/key.h"
+
 namespace traccia {
 
 // Code page 437, the character set of the screen and of every text of the program.
@@ -23,6 +25,14 @@ std::string Cp437ToUtf8(std::string_view text);
 // UTF-8 text as code page 437; nullopt when it is not UTF-8 or has a character without a
 // code page 437 form.
 std::optional<std::string> Utf8ToCp437(std::string_view text);
+
+// The key a typed character gives: its code page 437 byte, or a key without a character where
+// code page 437 has no form for it.
+Key TypedKey(char32_t u);
+
+// The bytes of the UTF-8 character that begins with lead: 2 to 4, or 1 for an ASCII byte and
+// for a byte that begins no character.
+std::size_t Utf8Length(uint8_t lead);
 
 // Decodes the UTF-8 character at text[pos] and moves pos past it; nullopt (pos unchanged) for
 // a malformed sequence, an overlong form, a surrogate or a value beyond U+10FFFF.

@@ -30,8 +30,7 @@ std::optional<Key> BrowserKey(std::string_view name) {
   std::size_t pos = 0;
   const std::optional<char32_t> character = NextUtf8Character(name, pos);
   if (!character || pos != name.size() || *character < 0x20 || *character == 0x7F) return std::nullopt;
-  const std::optional<uint8_t> cp437 = UnicodeToCp437(*character);
-  return cp437 ? Key::Character(*cp437) : Key::WithoutCharacter();
+  return TypedKey(*character);
 }
 
 }  // namespace traccia

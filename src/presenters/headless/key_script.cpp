@@ -116,7 +116,7 @@ std::optional<ScriptStep> KeyScriptReader::ReadNamedStep() {
 // One UTF-8 character whose first byte is lead.
 std::optional<ScriptStep> KeyScriptReader::ReadCharacter(int lead) {
   if (lead == 0) return Fail("not text: a NUL byte");
-  const std::size_t length = (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : (lead & 0xF8) == 0xF0 ? 4 : 1;
+  const std::size_t length = Utf8Length(static_cast<uint8_t>(lead));
   std::string bytes(1, static_cast<char>(lead));
   while (bytes.size() < length && input_->Peek() >= 0 && (input_->Peek() & 0xC0) == 0x80) {
     bytes += static_cast<char>(input_->Next());
@@ -124,9 +124,8 @@ std::optional<ScriptStep> KeyScriptReader::ReadCharacter(int lead) {
   std::size_t position = 0;
   const std::optional<char32_t> u = NextUtf8Character(bytes, position);
   if (!u || position != bytes.size()) return Fail("not valid UTF-8");
-  const std::optional<uint8_t> c = UnicodeToCp437(*u);
   ++column_;
-  return ScriptStep{false, c ? Key::Character(*c) : Key::WithoutCharacter(), ""};
+  return ScriptStep{false, TypedKey(*u), ""};
 }
 
 std::optional<ScriptStep> KeyScriptReader::Next() {

@@ -117,12 +117,10 @@ std::optional<TerminalInput> DecodeInput(std::string_view bytes, bool complete, 
   std::size_t pos = 0;
   if (const std::optional<char32_t> u = NextUtf8Character(bytes, pos)) {
     *used = pos;
-    const std::optional<uint8_t> c = UnicodeToCp437(*u);
-    return c ? Character(*c) : TerminalInput{TerminalInput::Kind::kKey, Key::WithoutCharacter()};
+    return TerminalInput{TerminalInput::Kind::kKey, TypedKey(*u)};
   }
   // A lead byte whose continuation has not arrived yet is waited for; anything else is noise.
-  const std::size_t expected = first >= 0xF0 ? 4 : first >= 0xE0 ? 3 : first >= 0xC0 ? 2 : 1;
-  bool cutShort = bytes.size() < expected;
+  bool cutShort = bytes.size() < Utf8Length(first);
   for (std::size_t i = 1; i < bytes.size() && cutShort; ++i) cutShort = (uint8_t(bytes[i]) & 0xC0) == 0x80;
   if (cutShort && !complete) return std::nullopt;
   *used = 1;

@@ -54,8 +54,7 @@ std::vector<Key> KeysForText(std::string_view utf8) {
       ++pos;
       continue;
     }
-    const std::optional<uint8_t> byte = UnicodeToCp437(*character);
-    keys.push_back(byte ? Key::Character(*byte) : Key::WithoutCharacter());
+    keys.push_back(TypedKey(*character));
   }
   return keys;
 }
