@@ -10,6 +10,8 @@
 #include <cstring>
 #include <optional>
 
+#include "platform/write_all.h"
+
 namespace traccia {
 
 namespace {
@@ -122,17 +124,8 @@ bool OutputFile::Open(const std::string& path, std::string* error, SyncToDisk sy
 }
 
 bool OutputFile::Write(std::string_view bytes, std::string* error) {
-  while (!bytes.empty()) {
-    const ssize_t count = write(fd_, bytes.data(), bytes.size());
-    if (count < 0 && errno == EINTR) continue;
-    if (count < 0) return Fail(error);
-    if (count == 0) {
-      errno = EIO;
-      return Fail(error);
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(count));
-    written_ += count;
-  }
+  if (!WriteAll(fd_, bytes)) return Fail(error);
+  written_ += static_cast<long long>(bytes.size());
   return true;
 }
 

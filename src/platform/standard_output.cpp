@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/write_all.h"
+
 namespace traccia {
 
 namespace {
@@ -22,16 +24,7 @@ Output& StandardOutput() {
 }
 
 void Flush(Output& output) {
-  std::string_view rest = output.buffer;
-  while (!rest.empty() && output.failure == 0) {
-    const ssize_t count = write(STDOUT_FILENO, rest.data(), rest.size());
-    if (count < 0 && errno == EINTR) continue;
-    if (count <= 0) {
-      output.failure = count < 0 ? errno : EIO;
-      break;
-    }
-    rest.remove_prefix(static_cast<std::size_t>(count));
-  }
+  if (output.failure == 0 && !WriteAll(STDOUT_FILENO, output.buffer)) output.failure = errno;
   output.buffer.clear();
 }
 

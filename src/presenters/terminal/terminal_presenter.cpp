@@ -12,7 +12,7 @@
 #include "presenters/terminal/screen_print.h"
 #include "presenters/terminal/signal_pipe.h"
 #include "presenters/terminal/symbol_picture.h"
-#include "presenters/terminal/write_all.h"
+#include "platform/write_all.h"
 
 namespace traccia {
 

@@ -11,7 +11,7 @@
 #include <chrono>
 #include <cstdlib>
 
-#include "presenters/terminal/write_all.h"
+#include "platform/write_all.h"
 
 extern char** environ;
 

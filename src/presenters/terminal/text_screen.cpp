@@ -10,7 +10,7 @@
 
 #include "presenters/terminal/picture_frame.h"
 #include "presenters/terminal/screen_print.h"
-#include "presenters/terminal/write_all.h"
+#include "platform/write_all.h"
 
 namespace traccia {
 

@@ -1,4 +1,4 @@
-#include "presenters/terminal/write_all.h"
+#include "platform/write_all.h"
 
 #include <unistd.h>
 
@@ -10,7 +10,11 @@ bool WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t written = write(fd, bytes.data(), bytes.size());
     if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return false;
+    if (written < 0) return false;
+    if (written == 0) {
+      errno = EIO;
+      return false;
+    }
     bytes.remove_prefix(std::size_t(written));
   }
   return true;
