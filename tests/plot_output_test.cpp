@@ -24,7 +24,7 @@ class PlotOutput : public ::testing::Test {
  protected:
   void SetUp() override {
     dir = TestFolder();
-    ASSERT_EQ(RunShell(dir, Traccia() + kPlot + " -o " + Quoted((dir / "reference.png").string())).status, 0);
+    ASSERT_EQ(RunShell(dir, Traccia() + kPlot + " -o " + ShellQuoted((dir / "reference.png").string())).status, 0);
     reference = ReadWholeFile(dir / "reference.png");
     ASSERT_TRUE(DecodeIndexedPng(reference).has_value());
     fs::remove(dir / "reference.png");
@@ -33,7 +33,7 @@ class PlotOutput : public ::testing::Test {
     if (!HasFailure()) fs::remove_all(dir);
   }
   ShellRun Plot(const std::string& output, const std::string& before = "") {
-    return RunShell(dir, before + Traccia() + kPlot + " -o " + Quoted(output));
+    return RunShell(dir, before + Traccia() + kPlot + " -o " + ShellQuoted(output));
   }
   // No temporary is left in the folder.
   void ExpectOnly(const std::vector<std::string>& names) {

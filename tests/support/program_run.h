@@ -29,6 +29,9 @@ ProgramRun RunTraccia(const std::vector<std::string>& args, const RunOptions& op
 // release and sanitizer runs cannot meet, and after the test, since ctest runs tests in parallel.
 std::filesystem::path ScratchFolder(const std::string& name = "scratch");
 
+// text as one word for sh: in single quotes, a quote inside written '\''.
+std::string ShellQuoted(const std::string& text);
+
 std::string ReadWholeFile(const std::filesystem::path& path);
 void WriteWholeFile(const std::filesystem::path& path, const std::string& content);
 

@@ -16,14 +16,10 @@ namespace fs = std::filesystem;
 using support::ReadWholeFile;
 using support::WriteWholeFile;
 
-inline std::string Quoted(const std::string& text) {
-  std::string quoted = "'";
-  for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
-}
+using support::ShellQuoted;
 
 // The program, quoted for a shell command.
-inline std::string Traccia() { return Quoted(TRACCIA_BINARY); }
+inline std::string Traccia() { return ShellQuoted(TRACCIA_BINARY); }
 
 // An empty folder of the running test's own.
 inline fs::path TestFolder() {
@@ -43,9 +39,9 @@ struct ShellRun {
 // (unless command redirects them itself), with a time limit against a program that never ends.
 inline ShellRun RunShell(const fs::path& folder, const std::string& command) {
   const fs::path out = folder.string() + ".out", err = folder.string() + ".err";
-  std::string line = "cd " + Quoted(folder.string()) + " && { " + command + "; } >" + Quoted(out.string()) +
-                     " 2>" + Quoted(err.string());
-  line = "timeout 120 sh -c " + Quoted(line);
+  std::string line = "cd " + ShellQuoted(folder.string()) + " && { " + command + "; } >" + ShellQuoted(out.string()) +
+                     " 2>" + ShellQuoted(err.string());
+  line = "timeout 120 sh -c " + ShellQuoted(line);
   const int status = std::system(line.c_str());
   ShellRun run;
   run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);

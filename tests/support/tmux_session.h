@@ -15,13 +15,9 @@
 #include <thread>
 #include <vector>
 
-namespace traccia::support {
+#include "support/program_run.h"
 
-inline std::string ShellQuoted(const std::string& text) {
-  std::string quoted = "'";
-  for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
-}
+namespace traccia::support {
 
 // Runs a shell command and gives what it printed on standard output.
 inline std::string CommandOutput(const std::string& command, int* status = nullptr) {
