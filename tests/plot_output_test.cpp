@@ -185,12 +185,20 @@ TEST_F(PlotOutput, FailuresNameThePathAndTheCause) {
 }
 
 TEST_F(PlotOutput, AFolderThatCannotBeWrittenIsNamed) {
-  if (geteuid() == 0) GTEST_SKIP() << "root writes in a read-only folder all the same; this case needs another user";
   fs::create_directories(dir / "locked");
   WriteWholeFile(dir / "locked" / "mine.png", "old");
+  // Root writes in a read-only folder all the same: run as root, the program runs as nobody,
+  // who owns the folder and the file.
+  std::string asUser;
+  if (geteuid() == 0) {
+    constexpr uid_t kNobody = 65534;
+    ASSERT_EQ(chown((dir / "locked").c_str(), kNobody, kNobody), 0);
+    ASSERT_EQ(chown((dir / "locked" / "mine.png").c_str(), kNobody, kNobody), 0);
+    asUser = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
+  }
   fs::permissions(dir / "locked", fs::perms::owner_read | fs::perms::owner_exec);
-  const ShellRun run = Plot("locked/x.png");
-  const ShellRun writable = Plot("locked/mine.png");  // a file that may be written: in place
+  const ShellRun run = Plot("locked/x.png", asUser);
+  const ShellRun writable = Plot("locked/mine.png", asUser);  // a file that may be written: in place
   fs::permissions(dir / "locked", fs::perms::owner_all);
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.err, "traccia: cannot write 'locked/x.png': Permission denied\n");

@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "devices/presenter_module.h"
 #ifndef __EMSCRIPTEN__  // the page has no scripts
