@@ -272,12 +272,18 @@ TEST_F(TerminalTest, CtrlZSuspendsAndFgDrawsTheScreenAgain) {
   tmux.Type(ShellQuoted(TRACCIA_BINARY) + " --display=terminal");
   tmux.Keys("Enter");
   ASSERT_NO_FATAL_FAILURE(Play(tmux, steps));
+  // What is typed before the shell has the terminal again goes to the program, so each step
+  // waits for the shell to be in front.
+  const auto shellInFront = [&] { return tmux.ForegroundCommand() == "sh"; };
+  ASSERT_TRUE(WaitUntil([&] { return tmux.ForegroundCommand() == "traccia"; })) << tmux.ForegroundCommand();
   tmux.Keys("C-z");
+  ASSERT_TRUE(WaitUntil(shellInFront)) << tmux.ForegroundCommand();
   ASSERT_TRUE(WaitUntil([&] { return Lines(tmux.Screen()) != Snapshot("second"); })) << tmux.Screen();
   tmux.Type("fg");
   tmux.Keys("Enter");
   ASSERT_TRUE(WaitUntil([&] { return Lines(tmux.Screen()) == Snapshot("second"); })) << tmux.Screen();
   tmux.Keys("C-c");
+  ASSERT_TRUE(WaitUntil(shellInFront)) << tmux.ForegroundCommand();
   tmux.Type("echo status=$?; stty -a");  // fg gives the program's status
   tmux.Keys("Enter");
   ASSERT_TRUE(WaitForText(tmux, "status=130", true)) << tmux.Screen(true);

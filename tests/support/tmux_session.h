@@ -64,6 +64,12 @@ class TmuxSession {
   // The visible screen; with history, the lines scrolled off above it too.
   std::string Screen(bool history = false) const { return Tmux(std::string("capture-pane -p") + (history ? " -S -200" : "")); }
   std::string ColouredScreen() const { return Tmux("capture-pane -p -e"); }
+  // The name of the program that has the terminal now: the shell once a job has stopped or ended.
+  std::string ForegroundCommand() const {
+    std::string name = Tmux("display-message -p '#{pane_current_command}'");
+    while (!name.empty() && name.back() == '\n') name.pop_back();
+    return name;
+  }
   void Resize(int columns, int rows) const {
     Tmux("resize-window -x " + std::to_string(columns) + " -y " + std::to_string(rows));
   }
