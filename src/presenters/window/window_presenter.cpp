@@ -46,7 +46,9 @@ bool WindowPresenter::Open(std::string* error) {
   SDL_GetDisplayUsableBounds(0, &desktop);
   const int scale = StartingScale(desktop.w, desktop.h, options_.scale);
   hidden_ = options_.plotOnly;  // the plot window of auto mode opens with the plot
-  const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (hidden_ ? SDL_WINDOW_HIDDEN : 0);
+  // Shown only once the renderer is made: an OpenGL renderer replaces the window it is given
+  // with a new one, which would flash on the desktop and lose the keyboard focus.
+  const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
   window_ = SDL_CreateWindow("traccia", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kGraphicsWidth * scale,
                              kGraphicsHeight * scale, flags);
   if (window_ == nullptr) return Failed(error);
@@ -56,6 +58,7 @@ bool WindowPresenter::Open(std::string* error) {
   texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kGraphicsWidth,
                                kGraphicsHeight);
   if (texture_ == nullptr) return Failed(error);
+  if (!hidden_) SDL_ShowWindow(window_);
   SDL_StartTextInput();
   tone_.Open();
   return true;
