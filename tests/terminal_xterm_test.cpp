@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include "devices/display.h"
@@ -32,16 +33,25 @@ TEST(SixelTerminal, ThePlotIsAPictureInAVt340AndLeavesOnEsc) {
   ASSERT_FALSE(display.Name().empty()) << "Xvfb did not start";
   const std::string program = ShellQuoted(TRACCIA_BINARY) + " --display=terminal; echo $? > " +
                               ShellQuoted((dir / "status").string());
-  BackgroundProcess xterm({"xterm", "-ti", "vt340", "-tn", "xterm", "-geometry", "80x31", "-e", "sh", "-c", program},
-                          {"DISPLAY=" + display.Name(), "LANG=C.UTF-8",
-                           "LSAN_OPTIONS=suppressions=" + std::string(TRACCIA_SOURCE_DIR) + "/tests/support/lsan_libraries.supp"});
-  ASSERT_TRUE(xterm.Started());
+  // Now and then, with many X servers starting and ending at once, xterm cannot open a display
+  // that every other client can: it is started again then.
+  std::unique_ptr<BackgroundProcess> xterm;
   std::string window;
-  ASSERT_TRUE(WaitUntil([&] {
-    window = display.Run("xdotool search --class xterm");
-    window = window.substr(0, window.find('\n'));
-    return !window.empty();
-  }));
+  for (int attempt = 0; attempt < 3 && window.empty(); ++attempt) {
+    xterm = std::make_unique<BackgroundProcess>(
+        std::vector<std::string>{"xterm", "-ti", "vt340", "-tn", "xterm", "-geometry", "80x31", "-e", "sh", "-c",
+                                 program},
+        std::vector<std::string>{"DISPLAY=" + display.Name(), "LANG=C.UTF-8",
+                                 "LSAN_OPTIONS=suppressions=" + std::string(TRACCIA_SOURCE_DIR) +
+                                     "/tests/support/lsan_libraries.supp"});
+    ASSERT_TRUE(xterm->Started());
+    WaitUntil([&] {
+      window = display.Run("xdotool search --class xterm");
+      window = window.substr(0, window.find('\n'));
+      return !window.empty() || !xterm->Running();
+    });
+  }
+  ASSERT_FALSE(window.empty()) << "no xterm window";
   const fs::path shot = dir / "shot.png";
   auto screenshot = [&] {
     RgbImage image;
@@ -49,11 +59,22 @@ TEST(SixelTerminal, ThePlotIsAPictureInAVt340AndLeavesOnEsc) {
     ReadRgbPng(shot.string(), &image);
     return image;
   };
+  // With no window manager the focus is the test's to give, and xdotool types to where it is.
+  auto focus = [&] {
+    ASSERT_TRUE(WaitUntil([&] {
+      display.Run("xdotool windowfocus " + window);
+      const std::string focused = display.Run("xdotool getwindowfocus");
+      return focused.substr(0, focused.find('\n')) == window;
+    })) << "xterm does not take the focus";
+  };
   auto type = [&](const std::string& text) {
-    display.Run("xdotool windowfocus " + window);
+    focus();
     display.Run("xdotool type -- " + ShellQuoted(text));
   };
-  auto key = [&](const std::string& names) { display.Run("xdotool key " + names); };
+  auto key = [&](const std::string& names) {
+    focus();
+    display.Run("xdotool key " + names);
+  };
 
   // The title screen, white on blue.
   ASSERT_TRUE(WaitUntil([&] { return CountPixels(screenshot(), Bluish) > 50000; }));
