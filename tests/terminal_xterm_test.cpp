@@ -5,7 +5,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <string>
 
 #include "devices/display.h"
@@ -33,25 +32,16 @@ TEST(SixelTerminal, ThePlotIsAPictureInAVt340AndLeavesOnEsc) {
   ASSERT_FALSE(display.Name().empty()) << "Xvfb did not start";
   const std::string program = ShellQuoted(TRACCIA_BINARY) + " --display=terminal; echo $? > " +
                               ShellQuoted((dir / "status").string());
-  // Now and then, with many X servers starting and ending at once, xterm cannot open a display
-  // that every other client can: it is started again then.
-  std::unique_ptr<BackgroundProcess> xterm;
+  BackgroundProcess xterm({"xterm", "-ti", "vt340", "-tn", "xterm", "-geometry", "80x31", "-e", "sh", "-c", program},
+                          {"DISPLAY=" + display.Name(), "LANG=C.UTF-8",
+                           "LSAN_OPTIONS=suppressions=" + std::string(TRACCIA_SOURCE_DIR) + "/tests/support/lsan_libraries.supp"});
+  ASSERT_TRUE(xterm.Started());
   std::string window;
-  for (int attempt = 0; attempt < 3 && window.empty(); ++attempt) {
-    xterm = std::make_unique<BackgroundProcess>(
-        std::vector<std::string>{"xterm", "-ti", "vt340", "-tn", "xterm", "-geometry", "80x31", "-e", "sh", "-c",
-                                 program},
-        std::vector<std::string>{"DISPLAY=" + display.Name(), "LANG=C.UTF-8",
-                                 "LSAN_OPTIONS=suppressions=" + std::string(TRACCIA_SOURCE_DIR) +
-                                     "/tests/support/lsan_libraries.supp"});
-    ASSERT_TRUE(xterm->Started());
-    WaitUntil([&] {
-      window = display.Run("xdotool search --class xterm");
-      window = window.substr(0, window.find('\n'));
-      return !window.empty() || !xterm->Running();
-    });
-  }
-  ASSERT_FALSE(window.empty()) << "no xterm window";
+  ASSERT_TRUE(WaitUntil([&] {
+    window = display.Run("xdotool search --class xterm");
+    window = window.substr(0, window.find('\n'));
+    return !window.empty();
+  }));
   const fs::path shot = dir / "shot.png";
   auto screenshot = [&] {
     RgbImage image;

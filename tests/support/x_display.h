@@ -52,14 +52,6 @@ class BackgroundProcess {
   BackgroundProcess& operator=(const BackgroundProcess&) = delete;
 
   bool Started() const { return pid_ > 0; }
-  // False once the process has ended (it is reaped then).
-  bool Running() {
-    if (pid_ <= 0) return false;
-    int status = 0;
-    if (waitpid(pid_, &status, WNOHANG) == 0) return true;
-    pid_ = -1;
-    return false;
-  }
 
  private:
   pid_t pid_ = -1;
@@ -67,12 +59,15 @@ class BackgroundProcess {
 
 class XDisplay {
  public:
+  // -noreset: a server that resets as its last client goes refuses a client that comes then,
+  // and the tests' xdotool calls come and go beside the program they start.
   explicit XDisplay(int width = 1280, int height = 1024) {
     int ends[2];
     if (pipe(ends) != 0) return;
     server_ = std::make_unique<BackgroundProcess>(
         std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(ends[1]), "-screen", "0",
-                                 std::to_string(width) + "x" + std::to_string(height) + "x24", "-nolisten", "tcp"},
+                                 std::to_string(width) + "x" + std::to_string(height) + "x24", "-nolisten", "tcp",
+                                 "-noreset"},
         std::vector<std::string>{}, ends[1]);
     close(ends[1]);
     std::string number;
