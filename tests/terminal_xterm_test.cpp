@@ -38,8 +38,7 @@ TEST(SixelTerminal, ThePlotIsAPictureInAVt340AndLeavesOnEsc) {
   ASSERT_TRUE(xterm.Started());
   std::string window;
   ASSERT_TRUE(WaitUntil([&] {
-    window = display.Run("xdotool search --class xterm");
-    window = window.substr(0, window.find('\n'));
+    window = FirstLine(display.Run("xdotool search --class xterm"));
     return !window.empty();
   }));
   const fs::path shot = dir / "shot.png";
@@ -53,8 +52,7 @@ TEST(SixelTerminal, ThePlotIsAPictureInAVt340AndLeavesOnEsc) {
   auto focus = [&] {
     ASSERT_TRUE(WaitUntil([&] {
       display.Run("xdotool windowfocus " + window);
-      const std::string focused = display.Run("xdotool getwindowfocus");
-      return focused.substr(0, focused.find('\n')) == window;
+      return FirstLine(display.Run("xdotool getwindowfocus")) == window;
     })) << "xterm does not take the focus";
   };
   auto type = [&](const std::string& text) {

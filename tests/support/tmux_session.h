@@ -32,6 +32,9 @@ inline std::string CommandOutput(const std::string& command, int* status = nullp
   return output;
 }
 
+// A command's output up to its first line break: a window id, a program's name.
+inline std::string FirstLine(const std::string& output) { return output.substr(0, output.find('\n')); }
+
 // Polls until done() holds, for at most limit; true if it did.
 inline bool WaitUntil(const std::function<bool()>& done, std::chrono::seconds limit = std::chrono::seconds(60)) {
   const auto deadline = std::chrono::steady_clock::now() + limit;
@@ -65,11 +68,7 @@ class TmuxSession {
   std::string Screen(bool history = false) const { return Tmux(std::string("capture-pane -p") + (history ? " -S -200" : "")); }
   std::string ColouredScreen() const { return Tmux("capture-pane -p -e"); }
   // The name of the program that has the terminal now: the shell once a job has stopped or ended.
-  std::string ForegroundCommand() const {
-    std::string name = Tmux("display-message -p '#{pane_current_command}'");
-    while (!name.empty() && name.back() == '\n') name.pop_back();
-    return name;
-  }
+  std::string ForegroundCommand() const { return FirstLine(Tmux("display-message -p '#{pane_current_command}'")); }
   void Resize(int columns, int rows) const {
     Tmux("resize-window -x " + std::to_string(columns) + " -y " + std::to_string(rows));
   }
