@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Thin wrapper over the CMake presets: `make run` and `make test` are all a new machine needs.
 JOBS ?= $(shell nproc)
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // One crosshair step as the cursor loop takes it on an arrow key: the old cross erased, the new
 // one drawn, the readout written again, on a drawn plot of one or two curves.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The evaluator on the texts the sampler hands it: one call per sample and curve.
 #include <benchmark/benchmark.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 /* The floor of a whole-process figure: a statically linked C program that only writes a file
    of about the size of a plot's PNG (5 KB) and ends. bench/compare builds and times it. */
 #include <stdio.h>

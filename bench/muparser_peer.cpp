@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The peer of traccia's sampling figures, built by bench/compare against Debian's muparser:
 // the same curves sampled at the same 201 abscissae, once with the text rebuilt and parsed
 // again at every sample (as traccia works) and once parsed a single time with w bound as a

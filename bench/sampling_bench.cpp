@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // One curve sampled as the dialogue samples it: 201 abscissae, each written as text into a
 // fresh copy of the expression, which is evaluated from the text.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Key to frame: how long the terminal presenter takes from a crosshair key to the new frame
 // fully written to the terminal, for kitty, sixel and symbols, on a 640 x 480 plot. The real
 // program runs on a pseudo-terminal of 80 x 31 cells of 8 x 16 pixels; a key goes in, and the

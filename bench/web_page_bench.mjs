@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The page's figures, run by hand after `make web` (not a test: it depends on the machine):
 //   node bench/web_page_bench.mjs [build/web]
 // the size of the page's files; the time from opening the page to its first screen drawn in

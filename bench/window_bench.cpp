@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // traccia_window_bench [SCALE...]: the time from a crosshair key to its frame presented in the
 // window (the crosshair drawn, the texture updated, the window presented), for each scale
 // (default 1 and 3). Run it on a display that holds the window at the largest scale:

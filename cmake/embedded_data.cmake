@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Font data from Debian packages (hershey-fonts-data, console-data; see scripts/install-deps)
 # turned into a C++ source at build time by a small host tool. The program reads no font file
 # at run time.

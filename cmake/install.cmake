@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Where `cmake --install` and the Debian package put traccia, by the GNU and freedesktop.org
 # conventions. Included after the targets, so that it installs the display modules built.
 include(GNUInstallDirs)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # traccia_layer(NAME SOURCES ... [TESTS ...] [DEPENDS ...]) makes the folder it is called from the
 # library traccia_NAME. Its headers are reached as "folder/header.h" through an include root that
 # holds this folder alone, so a file can include only its own layer and the layers it links:

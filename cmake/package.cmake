@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # `make deb`: the Debian package traccia_VERSION-RELEASE_ARCH.deb, built by CPack from the install rules.
 set(TRACCIA_MAINTAINER "traccia developers <dev@traccia.invalid>" CACHE STRING "The package's Maintainer field")
 set(TRACCIA_DEBIAN_RELEASE 1)

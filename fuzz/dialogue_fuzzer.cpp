@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Any bytes as a replay script, and the whole program run headless on it, its files kept in
 // memory and dropped: the run ends (the script is finite), a malformed script is reported, and
 // every file written is one of a snapshot's, in its layout.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Any text through the evaluator (and ParseReal, for its number texts): it must terminate
 // without a sanitizer report and give a finite value, never a negative zero nor one beyond
 // the largest Real.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Any bytes as a replay script, and its keys typed into the console: parsing ends with steps or
 // with an error inside the text, and no key sequence moves the cursor out of the window or
 // makes a line longer than asked.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Any text: ParseReal never crashes, never gives a negative zero, and what it reads is written
 // by FormatScientific in its layout and read back to the same text.
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Expression texts over domain texts, as traccia plot takes them, through the sampler, the plot
 // drawing and the PNG encoder in memory. The input is the crosshair's sample (its first byte)
 // and then EXPR1, [EXPR2,] LEFT and RIGHT, one per line. A request is refused with a reason or

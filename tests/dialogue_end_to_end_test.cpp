@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A plot reached through the whole dialogue must be the picture `traccia plot` draws for the
 // same request: both are run as the real program and compared pixel by pixel.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // traccia eval, driven as a user runs it: arguments or standard input in, lines and an exit
 // status out.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // traccia without a command: the choice of display, and its errors when there is nothing to
 // show the program on. Run here with files for standard input and output, so never a terminal.
 #include <gtest/gtest.h>

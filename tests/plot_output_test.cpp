@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // `traccia plot -o` run as the real program writes its file as a Unix tool should: a regular
 // file replaced whole, links followed, modes kept, devices and FIFOs written directly, "-" as
 // standard output, and every failure named with its cause.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Every folder tests/fixtures/CASE holding a script `keys` and a folder `expected/` is replayed
 // through the real program; each file in expected/ must equal the output of the same name
 // (.png by decoded pixels), `status` the exit status and `stderr` the standard error.

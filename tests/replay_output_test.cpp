@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What `traccia replay` leaves in its folder, run as the real program: one run's files, each
 // whole, whatever stops the run (a full disk, a bad script, a signal), and a script of any
 // length read in constant memory.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // `traccia sample` and `traccia plot` run as the real program: their output, their errors, and
 // the picture `plot` writes compared with the plot drawn in this process.
 #include <gtest/gtest.h>

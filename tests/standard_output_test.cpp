@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Output that cannot be written, and input that cannot be read, end every command with one
 // `traccia: ...` line naming the cause and a non-zero status, never with a silent 0.
 #include <gtest/gtest.h>

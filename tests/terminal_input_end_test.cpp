@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The terminal going away while the program waits for a key (its pseudo-terminal closed, with
 // no hang-up signal, as when the program is not the terminal's controlling process) ends it
 // with status 3, as the end of input does.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // traccia in a real terminal: tmux, 80 x 25, typed with send-keys and read with capture-pane.
 // Every text screen must be, cell for cell, the headless snapshot of the same keys, and every
 // way of leaving must give the terminal back in its normal mode.

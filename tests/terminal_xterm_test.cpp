@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A real sixel terminal: xterm as a VT340 under Xvfb, with TERM=xterm, so that only the
 // terminal's own answer to the device attributes can tell the program it shows sixel. Typed
 // with xdotool, looked at with ImageMagick's import.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The window presenter as a user meets it: the real program in a real window on an X server of
 // the test's own, typed into with xdotool, its window's pixels compared with the headless
 // snapshots of the same keys. The pixels are taken with x_window, which never grabs the server:

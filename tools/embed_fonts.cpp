@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Turns the Debian font files the program draws with into one C++ source of constant data, so
 // that the program reads no font file at run time:
 //   embed_fonts OUT.cpp HERSHEY.jhf CONSOLE8x9.psf CONSOLE8x16.psf

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // traccia eval: each text, from the arguments or else from the lines of standard input, as
 // "value Unconsumed Valid".
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // traccia [--display=auto|terminal|window] [--graphics=PROTOCOL] [--scale N]: the program for a user.
 #include <charconv>
 #include <cstdlib>

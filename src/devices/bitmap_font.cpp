@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "devices/bitmap_font.h"
 
 #include "devices/font_data.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The fonts come from Debian packages at build time. A changed package would show only as odd
 // differences in the golden pictures; this names the cause instead.
 #include "devices/font_data.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "dialogue/dialogue.h"
 
 #include "dialogue/curves_to_plot.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The built-in functions: a name of FunctionNames followed by exactly one primary.
 #include <numbers>
 

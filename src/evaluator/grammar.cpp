@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The arithmetic grammar, one member per level; each level returns with CurrentChar on the
 // first character it did not consume, and values are computed as the text is scanned.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/input_stream.h"
 
 #include <fcntl.h>

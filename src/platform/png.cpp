@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // PNG files: the encoder's bytes through OutputFile, and files read back whole.
 #include "platform/png.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The PNG encoder and decoder, in memory: the files are written elsewhere (png.cpp).
 #include <png.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Real arithmetic and conversions checked against GMP's exact rationals. GMP has no wasm
 // build, so these run only natively.
 #include "real/real.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The text forms checked against GMP's exact rationals. GMP has no wasm build, so these run
 // only natively.
 #include "real/real_text.h"

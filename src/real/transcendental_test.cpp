@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Sin, Cos, ArcTan, Ln and Exp try the double functions first: whatever they give must be what
 // the long double functions, rounded once, have always given.
 #include <gtest/gtest.h>

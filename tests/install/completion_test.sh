@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The bash completion, sourced as bash-completion does and alone: each case is a command line
 # typed up to the cursor (a trailing blank starts a new word) and the completions expected.
 # Every option that a command's --help names is among its completions, so that they cannot drift.

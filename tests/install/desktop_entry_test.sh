@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The desktop entry passes desktop-file-validate without a warning or a hint, and starts the
 # program in its window.
 set -u

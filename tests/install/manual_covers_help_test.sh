@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Every command, option, option value and environment variable that `traccia --help` and each
 # command's --help name appears in the manual page, so that the two cannot drift apart.
 set -u

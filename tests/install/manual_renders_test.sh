@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The manual page renders with no warning, through man-db as users read it and through groff
 # with every warning on.
 set -u

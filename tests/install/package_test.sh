@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Builds the Debian package from the build tree into SCRATCH, unpacks it there and runs what it
 # holds: the program as installed, its files where Debian expects them, lintian without errors.
 set -u

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The memory the crosshair holds, counted by replacing the global operator new. That counts
 // every allocation of the process, so these tests are a program of their own.
 #include <gtest/gtest.h>

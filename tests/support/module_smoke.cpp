@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Loads the smoke presenter module from a program linked as traccia is (the C++ runtime linked
 // in, or not, as in the program), and uses it across the boundary: objects, strings, an
 // exception inside the module. Exit status 0 when all of it works.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
 // Reals made from their parts, at random or at the ends of the range, for the tests of Real.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
 // Exact rationals of Reals, for the tests that check Real arithmetic and text forms against GMP.

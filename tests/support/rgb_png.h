@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
 // Any PNG read as 8-bit RGB, for pictures the program did not write itself (screenshots,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
 // The presenter of the unit tests: keys in the notation of replay scripts ("1\nsin(w)\n<Left>",

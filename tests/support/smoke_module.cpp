@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A presenter module built like the real ones, for the test that loads it: its presenter
 // crosses the module boundary through virtual calls, strings and a delete, and it throws and
 // catches inside, which needs the module's own C++ runtime to work beside the program's.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
 // A real terminal for the end-to-end tests: a tmux server on a socket of its own, one window

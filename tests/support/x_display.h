@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
 // A display of its own for a test: Xvfb on the first free display number (it says which through

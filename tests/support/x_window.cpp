@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // x_window close ID | x_window pixels ID FILE: what the window tests do to a program's X window
 // on a server with no window manager. close asks it to close as its title bar's close button
 // does (WM_DELETE_WINDOW); pixels writes its picture as RGB bytes, row by row. Both only talk to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Debian's Chromium, headless, on a fresh profile, through puppeteer-core (which downloads no
 // browser). TRACCIA_CHROMIUM names another binary.
 import { accessSync, constants, mkdtempSync, rmSync } from 'node:fs';

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Telling frames apart. The page's canvas frames are hashed as they are drawn (the hook is
 // installed into the page by the tests) and compared with the hashes of the native program's
 // snapshots; a frame at rest is then compared pixel for pixel.

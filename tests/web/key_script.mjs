@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The keys of a `traccia replay` script, as steps for the page: { key } with a KeyboardEvent
 // key name, or { snap } for a snapshot. The scripts of the fixtures are well formed; the
 // native program checks them.

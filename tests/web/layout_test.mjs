@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Where the page puts the screen: a 4:3 area at the largest whole scale that fits, crisp
 // pixels, centred on black.
 // usage: node layout_test.mjs WEB_FOLDER

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A page opened as a file cannot load its .wasm: it says so under the canvas rather than
 // stay black.
 // usage: node opened_as_file_test.mjs WEB_FOLDER

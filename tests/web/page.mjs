@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // One page of the program in a tab of the tests' Chromium: typing, waiting for frames,
 // reading the canvas.
 import { hashRgba, installPageHook } from './frames.mjs';

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The page in a real Chromium, on the keys of every headless fixture: each screen the native
 // program snapshots (`traccia replay`) must be drawn on the canvas pixel for pixel.
 // usage: node page_test.mjs NATIVE_TRACCIA WEB_FOLDER

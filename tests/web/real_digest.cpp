@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Prints what the number type computes, so that a native build and the wasm build can be
 // compared: digests of the arithmetic, comparisons and text forms, which are exact integer
 // code and must agree bit for bit, then one line per value of the functions rounded from

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The number type gives the same bits in the native program and in the page: the exact
 // digests of real_digest.cpp must be equal, and a value of a function rounded from long
 // double may differ only by one unit in its last place.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A static server for build/web on 127.0.0.1, on a free port: what the tests and the
 // benchmark open the page from.
 import { createServer } from 'node:http';

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The page served from a folder and a Chromium to open it in, for the tests of one file:
 // started before them and stopped after them, even when one fails.
 import { after, before } from 'node:test';

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The page around the program (put before emscripten's loader): the canvas, the keyboard
 // queue and the tone. The program calls in through tracciaPage.
 var tracciaPage = (function () {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "presenters/headless/key_script.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "presenters/headless/replay_folder.h"
 
 #include <fcntl.h>

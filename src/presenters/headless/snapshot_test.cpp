@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "presenters/headless/snapshot.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "presenters/sdl_speaker/sdl_speaker.h"
 
 #include "presenters/sdl_speaker/quiet_sdl.h"

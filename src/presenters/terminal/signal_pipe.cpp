@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "presenters/terminal/signal_pipe.h"
 
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "presenters/terminal/sixel_picture.h"
 
 #include <sixel.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The sixel stream of a plot, decoded back by libsixel's own sixel2png, is the frame scaled to
 // the picture's area: each pixel the PC colour of the frame's pixel it was scaled from, as
 // closely as the registers' percent steps allow.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "presenters/window/frame_geometry.h"
 
 #include <gtest/gtest.h>

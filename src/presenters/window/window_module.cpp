@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The window presenter as a loadable module, so that only a program that shows a window maps SDL.
 #include <memory>
 
