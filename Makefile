@@ -1,14 +1,23 @@
 # SPDX-License-Identifier: GPL-2.0-or-later
 # Thin wrapper over the CMake presets: `make run` and `make test` are all a new machine needs.
 JOBS ?= $(shell nproc)
+# The builds' own makes print CMake's progress, without make's "Entering directory" lines.
+MAKEFLAGS += --no-print-directory
 
-.PHONY: all deps run test build release ci asan bench fuzz fuzz-check install uninstall deb web serve-web clean
+.PHONY: all deps deps-deb deps-test run test build release ci asan bench fuzz fuzz-check install uninstall \
+        deb web serve-web clean
 
-# Plain `make` builds the program, without -Werror, so that a newer compiler cannot refuse it.
+# Plain `make` builds the program and its display modules, without -Werror, so that a newer
+# compiler cannot refuse it, and without the tests, so that it needs only the run packages.
 all: release
 
+# What a user's targets need, and what the developers' need besides (scripts/install-deps).
 deps:
-	./scripts/install-deps
+	./scripts/install-deps run
+deps-deb:
+	./scripts/install-deps deb
+deps-test:
+	./scripts/install-deps test
 
 release: deps
 	cmake --preset release >/dev/null
@@ -20,18 +29,18 @@ run: release
 	./build/release/traccia
 
 # The CI and developer builds treat warnings as errors.
-ci: deps
+ci: deps-test
 	cmake --preset ci >/dev/null
 	cmake --build --preset ci -j $(JOBS)
 
-asan: deps
+asan: deps-test
 	cmake --preset asan >/dev/null
 	cmake --build --preset asan -j $(JOBS)
 
 # The page, build/web/: index.html, traccia.js and traccia.wasm, built with emscripten. The
 # font generator runs on this machine, and the page's test compares it with the native
 # program: both come from the ci build.
-web: deps
+web: deps-test
 	cmake --preset ci >/dev/null
 	cmake --build --preset ci -j $(JOBS) --target traccia_embed_fonts traccia traccia_real_digest
 	cmake --preset web >/dev/null
@@ -48,28 +57,31 @@ test: ci asan fuzz web
 	ctest --preset web -j $(JOBS)
 	./scripts/fuzz-check
 
-bench: release
+# The benchmarks are built in the release folder, when asked for.
+bench: deps-test
+	cmake --preset release >/dev/null
+	cmake --build --preset release -j $(JOBS) --target traccia traccia_bench traccia_terminal_bench traccia_window_bench
 	./build/release/traccia_bench
 	./build/release/traccia_terminal_bench
 
-fuzz: deps
+fuzz: deps-test
 	cmake --preset fuzz >/dev/null
 	cmake --build --preset fuzz -j $(JOBS)
 
-# make install PREFIX=DIR (default /usr/local; DESTDIR is honoured); make uninstall removes the same files.
+# make install PREFIX=DIR (default /usr/local; DESTDIR is honoured); make uninstall removes the
+# files and the folders it made. Their list is kept outside the build folders, so that it
+# survives make clean.
 PREFIX ?= /usr/local
+MANIFEST = build/installed-files.txt
 install: release
-	cmake --install build/release --prefix $(PREFIX)
-	cp build/release/install_manifest.txt build/release/installed-files.txt
+	./scripts/install-tree install build/release $(PREFIX) $(MANIFEST)
 
 uninstall:
-	@test -f build/release/installed-files.txt || { echo "traccia: nothing installed by make install"; exit 1; }
-	sed 's|^|$(DESTDIR)|' build/release/installed-files.txt | xargs -d '\n' rm -f --
-	rm build/release/installed-files.txt
+	./scripts/install-tree uninstall $(MANIFEST)
 
 # The Debian package, build/deb/traccia_VERSION-RELEASE_ARCH.deb.
-deb: release
+deb: deps-deb release
 	cpack --config build/release/CPackConfig.cmake -B build/deb
 
 clean:
-	rm -rf build
+	find build -mindepth 1 -maxdepth 1 ! -name installed-files.txt -exec rm -rf {} + 2>/dev/null || true
