@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "devices/plot_model.h"
+
 namespace traccia {
 
 constexpr int kTextColumns = 80;
@@ -29,10 +31,8 @@ struct Display {
   int cursorColumn = 0;  // 0-based screen position of the text cursor
   int cursorRow = 0;
   std::vector<uint8_t> pixels = std::vector<uint8_t>(kGraphicsWidth * kGraphicsHeight, 0);  // colours 0-15
-  // The graphics texts written since the last filled box, in code page 437, for a presenter
-  // whose picture is too coarse to read the small font: a box with texts over it is a panel
-  // of values (the crosshair's readout), and these are its values as text.
-  std::vector<std::string> textsSinceLastBox;
+  // What the pixels show, as the plotter drew it: for views that cannot use the pixels.
+  PlotModel plot;
 
   void Changed() { ++changes; }
   TextCell& Cell(int column, int row) { return cells[row * kTextColumns + column]; }

@@ -32,7 +32,7 @@ void GraphicsScreen::OpenGraphics() {
   display_.Changed();
   display_.graphicsMode = true;
   std::fill(display_.pixels.begin(), display_.pixels.end(), uint8_t{0});
-  display_.textsSinceLastBox.clear();
+  display_.plot.Clear();
   drawColor_ = 15;
   fillColor_ = 15;
   lineWidth_ = 1;
@@ -42,7 +42,7 @@ void GraphicsScreen::OpenGraphics() {
 void GraphicsScreen::CloseGraphics() {
   display_.Changed();
   display_.graphicsMode = false;
-  display_.textsSinceLastBox.clear();
+  display_.plot.Clear();
   display_.cells.fill(TextCell{' ', 0x07});
   display_.cursorColumn = 0;
   display_.cursorRow = 0;
@@ -72,7 +72,6 @@ void GraphicsScreen::Fill(int64_t x1, int64_t y1, int64_t x2, int64_t y2, int co
 
 void GraphicsScreen::FillBox(int x1, int y1, int x2, int y2) {
   display_.Changed();
-  display_.textsSinceLastBox.clear();
   Fill(x1, y1, x2, y2, fillColor_);
 }
 
@@ -91,7 +90,6 @@ void GraphicsScreen::DrawLine(int x1, int y1, int x2, int y2) {
 
 void GraphicsScreen::DrawTextAt(int x, int y, std::string_view text) {
   display_.Changed();
-  display_.textsSinceLastBox.emplace_back(text);
   // Vertical text is the horizontal text turned counter-clockwise: glyph row r goes to column
   // x + r, and the text's column c to row y + width - 1 - c, so that it reads upward.
   int64_t width = SmallFontTextWidth(text);

@@ -10,8 +10,6 @@
 
 namespace traccia {
 
-enum class TextDirection { Horizontal, Vertical };
-
 // The 640 x 480, 16-colour graphics screen over the display's pixels. Every operation is
 // clipped to the screen, whatever coordinates it is given.
 class GraphicsScreen {
@@ -33,6 +31,10 @@ class GraphicsScreen {
   void RestoreBlock(int x, int y, std::span<const uint8_t> buffer);
 
   int PixelAt(int x, int y) const;  // 0 outside the screen
+
+  // The plot's model beside the pixels: emptied when graphics mode opens or closes, kept by
+  // whoever draws a plot.
+  PlotModel& Model() { return display_.plot; }
 
  private:
   void Plot(int64_t x, int64_t y, int color);  // clipped to the screen

@@ -114,22 +114,16 @@ TEST_F(GraphicsScreenTest, CloseGraphicsLeavesABlankTextScreen) {
   EXPECT_EQ(display.cursorRow, 0);
 }
 
-// The texts over the last filled box are kept as text: a panel of values, readable where the
-// pixels of the small font are not.
-TEST_F(GraphicsScreenTest, TheTextsOverTheLastBoxAreKeptAsText) {
-  screen.DrawTextAt(10, 10, "title");
-  EXPECT_EQ(display.textsSinceLastBox, (std::vector<std::string>{"title"}));
-  screen.FillBox(0, 200, 110, 280);
-  EXPECT_TRUE(display.textsSinceLastBox.empty());
-  screen.DrawTextAt(3, 205, "ascissa =");
-  screen.DrawTextAt(3, 220, " 1.000E+00");
-  screen.DrawLine(0, 0, 10, 10);
-  EXPECT_EQ(display.textsSinceLastBox, (std::vector<std::string>{"ascissa =", " 1.000E+00"}));
-  screen.CloseGraphics();
-  EXPECT_TRUE(display.textsSinceLastBox.empty());
-  screen.DrawTextAt(3, 205, "x");
-  screen.OpenGraphics();
-  EXPECT_TRUE(display.textsSinceLastBox.empty());
+// A plot's model lasts as long as its picture: opening or closing graphics mode drops it.
+TEST_F(GraphicsScreenTest, TheModelGoesWithThePicture) {
+  for (const bool close : {false, true}) {
+    screen.OpenGraphics();
+    screen.Model().drawn = true;
+    screen.Model().texts.push_back(PlotText{3, 205, TextDirection::Horizontal, TextAnchor::kStart, 0, 40, "ascissa ="});
+    if (close) screen.CloseGraphics(); else screen.OpenGraphics();
+    EXPECT_FALSE(display.plot.drawn);
+    EXPECT_TRUE(display.plot.texts.empty());
+  }
 }
 
 TEST_F(GraphicsScreenTest, FillBoxTakesCornersInAnyOrderAndIncludesThem) {

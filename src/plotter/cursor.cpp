@@ -4,6 +4,7 @@
 #include "real/real_text.h"
 #include "devices/colors.h"
 #include "devices/key.h"
+#include "plotter/recorded_drawing.h"
 
 namespace traccia {
 
@@ -30,39 +31,51 @@ void Crosshair::DrawCursor(int k) {
   graphics_.SaveBlock(px - 10, py - 10, px + 10, py + 10, SavedBlock);
   graphics_.DrawLine(px - 9, py, px + 9, py);
   graphics_.DrawLine(px, py - 9, px, py + 9);
+  graphics_.Model().crosshair = {true, k, px, py, 9, colors::kWhite};
 }
 
 void Crosshair::EraseCursor(int k) {
   const int px = MapX(state_, curves_.xs[k]);
   const int py = MapY(state_, curves_.ys1[k]);
   graphics_.RestoreBlock(px - 10, py - 10, SavedBlock);
+  graphics_.Model().crosshair.shown = false;
   ReleaseBlock();
 }
 
 void Crosshair::ReleaseBlock() { SavedBlock = std::vector<uint8_t>(); }
 
+// The model's line is written over, not made anew: a step allocates nothing once the
+// strings have grown to their length.
+void Crosshair::ReadoutLine(std::size_t line, int y, int color, std::string_view text) {
+  std::vector<PlotText>& readout = graphics_.Model().readout;
+  if (readout.size() <= line) readout.resize(line + 1);
+  PlotText& t = readout[line];
+  t.x = 3;
+  t.y = y;
+  t.color = color;
+  t.text.assign(text);
+  t.width = graphics_.TextPixelWidth(text);
+  WriteText(graphics_, t);
+}
+
 void Crosshair::ShowReadout(int k) {
-  graphics_.SetFillColor(colors::kRed);
+  PlotModel& model = graphics_.Model();
   if (!curves_.twoCurves) {
-    graphics_.FillBox(0, 200, 110, 280);
-    graphics_.SetDrawColor(colors::kBlack);
-    graphics_.DrawTextAt(3, 205, "ascissa =");
-    graphics_.DrawTextAt(3, 220, FormatScientific(curves_.xs[k], 9));
-    graphics_.DrawTextAt(3, 250, "ordinata =");
-    graphics_.DrawTextAt(3, 265, FormatScientific(curves_.ys1[k], 9));
+    FillRecordedBox(graphics_, {0, 200, 110, 280, colors::kRed}, &model.readoutPanel);
+    ReadoutLine(0, 205, colors::kBlack, "ascissa =");
+    ReadoutLine(1, 220, colors::kBlack, FormatScientific(curves_.xs[k], 9));
+    ReadoutLine(2, 250, colors::kBlack, "ordinata =");
+    ReadoutLine(3, 265, colors::kBlack, FormatScientific(curves_.ys1[k], 9));
     return;
   }
   // The ordinates in the colours of their curves.
-  graphics_.FillBox(0, 190, 110, 290);
-  graphics_.SetDrawColor(colors::kBlack);
-  graphics_.DrawTextAt(3, 195, "ascissa =");
-  graphics_.DrawTextAt(3, 210, FormatScientific(curves_.xs[k], 9));
-  graphics_.SetDrawColor(colors::kYellow);
-  graphics_.DrawTextAt(3, 230, "ordinata1 =");
-  graphics_.DrawTextAt(3, 245, FormatScientific(curves_.ys1[k], 9));
-  graphics_.SetDrawColor(colors::kLightBlue);
-  graphics_.DrawTextAt(3, 265, "ordinata2 =");
-  graphics_.DrawTextAt(3, 280, FormatScientific(curves_.ys2[k], 9));
+  FillRecordedBox(graphics_, {0, 190, 110, 290, colors::kRed}, &model.readoutPanel);
+  ReadoutLine(0, 195, colors::kBlack, "ascissa =");
+  ReadoutLine(1, 210, colors::kBlack, FormatScientific(curves_.xs[k], 9));
+  ReadoutLine(2, 230, colors::kYellow, "ordinata1 =");
+  ReadoutLine(3, 245, colors::kYellow, FormatScientific(curves_.ys1[k], 9));
+  ReadoutLine(4, 265, colors::kLightBlue, "ordinata2 =");
+  ReadoutLine(5, 280, colors::kLightBlue, FormatScientific(curves_.ys2[k], 9));
 }
 
 int MiddleSample(int count) { return static_cast<int>(Round(Real::FromInt(count - 1) / Real::FromInt(2))); }

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "devices/graphics_screen.h"
@@ -25,6 +27,8 @@ class Crosshair {
   bool HoldsBlock() const { return !SavedBlock.empty(); }
 
  private:
+  void ReadoutLine(std::size_t line, int y, int color, std::string_view text);
+
   GraphicsScreen& graphics_;
   const PlotCurves& curves_;
   const PlotState& state_;

@@ -233,7 +233,8 @@ void TerminalPresenter::ShowGraphics(const Display& display) {
   const int rows = screen_.Rows() - 1;
   // The readout's values are too small for symbols: they go on the last row as text.
   std::string values;
-  for (const std::string& text : display.textsSinceLastBox) {
+  for (const PlotText& line : display.plot.readout) {
+    const std::string& text = line.text;
     if (!values.empty()) values += ' ';
     values += Cp437ToUtf8(text);
   }
