@@ -79,9 +79,11 @@ install: release
 uninstall:
 	./scripts/install-tree uninstall $(MANIFEST)
 
-# The Debian package, build/deb/traccia_VERSION-RELEASE_ARCH.deb.
-deb: deps-deb release
-	cpack --config build/release/CPackConfig.cmake -B build/deb
+# The Debian package, build/deb/traccia_VERSION-RELEASE_ARCH.deb, built by debian/rules
+# (DEB_DIR=DIR elsewhere).
+DEB_DIR ?= build/deb
+deb: deps-deb
+	./scripts/build-deb $(DEB_DIR) $(JOBS)
 
 clean:
 	find build -mindepth 1 -maxdepth 1 ! -name installed-files.txt -exec rm -rf {} + 2>/dev/null || true

@@ -1,7 +1,18 @@
 # SPDX-License-Identifier: GPL-2.0-or-later
-# Where `cmake --install` and the Debian package put traccia, by the GNU and freedesktop.org
-# conventions. Included after the targets, so that it installs the display modules built.
+# Where `cmake --install` and the Debian package (debian/) put traccia, by the GNU and
+# freedesktop.org conventions. Included after the targets, so that it installs the display
+# modules built.
 include(GNUInstallDirs)
+
+# The Debian package's version is the changelog's newest entry: a new version needs one.
+set(TRACCIA_DEBIAN_CHANGELOG ${PROJECT_SOURCE_DIR}/debian/changelog)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${TRACCIA_DEBIAN_CHANGELOG})
+file(STRINGS ${TRACCIA_DEBIAN_CHANGELOG} TRACCIA_CHANGELOG_TOP LIMIT_COUNT 1)
+string(REGEX MATCH "^traccia \\(([^)]*)\\)" TRACCIA_CHANGELOG_TOP "${TRACCIA_CHANGELOG_TOP}")
+if(NOT CMAKE_MATCH_1 MATCHES "^${PROJECT_VERSION}-[0-9]+$")
+  message(FATAL_ERROR "The newest entry of debian/changelog is '${CMAKE_MATCH_1}', "
+                      "not of version ${PROJECT_VERSION}: add an entry for it")
+endif()
 
 install(TARGETS traccia RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The program looks for its display modules here, relative to its own folder.
@@ -20,7 +31,7 @@ endfunction()
 set(TRACCIA_GZIPPED ${CMAKE_BINARY_DIR}/gzipped)
 file(MAKE_DIRECTORY ${TRACCIA_GZIPPED})
 traccia_gzip(${PROJECT_SOURCE_DIR}/docs/traccia.1 ${TRACCIA_GZIPPED}/traccia.1.gz)
-traccia_gzip(${PROJECT_SOURCE_DIR}/data/debian/changelog ${TRACCIA_GZIPPED}/changelog.Debian.gz)
+traccia_gzip(${TRACCIA_DEBIAN_CHANGELOG} ${TRACCIA_GZIPPED}/changelog.Debian.gz)
 add_custom_target(traccia_gzipped ALL DEPENDS ${TRACCIA_GZIPPED}/traccia.1.gz ${TRACCIA_GZIPPED}/changelog.Debian.gz)
 
 install(FILES ${TRACCIA_GZIPPED}/traccia.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
@@ -30,10 +41,9 @@ foreach(size 16 22 24 32 48 64 128 256)
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
 install(FILES data/completion/traccia DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
-install(FILES data/debian/copyright ${TRACCIA_GZIPPED}/changelog.Debian.gz
+install(FILES debian/copyright ${TRACCIA_GZIPPED}/changelog.Debian.gz
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
-include(cmake/package.cmake)
 if(TRACCIA_TESTS)
   add_subdirectory(tests/install)
 endif()

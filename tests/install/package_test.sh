@@ -1,49 +1,86 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-2.0-or-later
-# Builds the Debian package from the build tree into SCRATCH, unpacks it there and runs what it
-# holds: the program as installed, its files where Debian expects them, lintian without errors.
+# Builds the Debian package with `make deb` into SCRATCH, unpacks it there and runs what it
+# holds: the program as installed, its files where Debian expects them, the copyright file in
+# the machine-readable format, and lintian, pedantic, with nothing to say but what the README
+# explains.
 set -u
-usage='usage: package_test.sh BUILD_DIR SCRATCH LIBDIR VERSION README'
-build=${1:?$usage}
-scratch=${2:?$usage}
-libdir=${3:?$usage}
-version=${4:?$usage}
-readme=${5:?$usage}
+usage='usage: package_test.sh SOURCE BUILD_DIR SCRATCH LIBDIR VERSION'
+source=${1:?$usage}
+build=${2:?$usage}
+scratch=${3:?$usage}
+libdir=${4:?$usage}
+version=${5:?$usage}
+readme=$source/README.md
 fail() { echo "package: $*"; exit 1; }
 
 rm -rf "$scratch"
 mkdir -p "$scratch" || fail "cannot make $scratch"
-cpack --config "$build/CPackConfig.cmake" -B "$scratch" >"$scratch/cpack.log" 2>&1 ||
-    { cat "$scratch/cpack.log"; fail "cpack failed"; }
-deb=$scratch/traccia_$version-1_$(dpkg --print-architecture).deb
-[ -f "$deb" ] || fail "no $deb; cpack made: $(ls "$scratch")"
+make -C "$source" deb DEB_DIR="$scratch" JOBS=4 >"$scratch/build.log" 2>&1 ||
+    { tail -50 "$scratch/build.log"; fail "make deb failed"; }
+arch=$(dpkg --print-architecture)
+set -- "$scratch"/traccia_"$version"-*_"$arch".deb
+deb=$1
+[ $# -eq 1 ] && [ -f "$deb" ] || fail "not one traccia_$version-*_$arch.deb; make deb made: $(ls "$scratch")"
+changes=${deb%.deb}.changes
+dbgsym=$(printf '%s' "$deb" | sed 's|/traccia_\([^/]*\)$|/traccia-dbgsym_\1|')
+[ -f "$changes" ] || fail "no $changes"
+[ -f "$dbgsym" ] || fail "no debug symbols package $dbgsym"
 root=$scratch/root
-dpkg-deb -x "$deb" "$root" || fail "dpkg-deb -x failed"
+dpkg-deb -x "$deb" "$root" && dpkg-deb -x "$dbgsym" "$scratch/dbgsym" || fail "dpkg-deb -x failed"
 
-# The control fields that apt shows and uses.
-[ "$(dpkg-deb -f "$deb" Section)" = math ] || fail "Section is not math"
-depends=$(dpkg-deb -f "$deb" Depends)
-# The C++ runtime is linked into the program (see the top CMakeLists.txt): libc and libpng remain.
-case $depends in *libc6*libpng16* | *libpng16*libc6*) ;; *) fail "Depends lacks the linked libraries: $depends" ;; esac
+# The control fields that apt shows and uses. The program links libc and libpng (the C++
+# runtime is linked in, see the top CMakeLists.txt); the display modules bring the rest.
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Section)" = math ] || fail "Section is not math"
+depends=$(field Depends)
+for library in libc6 libpng16-16 libncursesw6 libchafa0 libsixel1 libsdl2-2.0-0; do
+    case ", $depends" in *", $library "*) ;; *) fail "Depends lacks $library: $depends" ;; esac
+done
+case $depends in *libstdc++*) fail "Depends names the C++ runtime, which is linked in: $depends" ;; esac
+# Built-Using names the exact source versions whose data the build compiled in.
+built_using=$(field Built-Using)
+for package in console-data hershey-fonts-data libstdc++-12-dev; do
+    expected=$(dpkg-query -W -f='${source:Package} (= ${source:Version})' "$package") ||
+        fail "$package is not installed"
+    case "$built_using," in *"$expected,"*) ;; *) fail "Built-Using lacks '$expected': $built_using" ;; esac
+done
 
-# Every file in its place, the program and the display modules stripped.
+# Every file in its place.
 for file in usr/bin/traccia usr/share/man/man1/traccia.1.gz usr/share/applications/traccia.desktop \
     usr/share/icons/hicolor/16x16/apps/traccia.png usr/share/icons/hicolor/256x256/apps/traccia.png \
     usr/share/bash-completion/completions/traccia \
     usr/share/doc/traccia/copyright usr/share/doc/traccia/changelog.Debian.gz; do
     [ -f "$root/$file" ] || fail "no /$file"
 done
+binaries=$root/usr/bin/traccia
 for module in "$build"/traccia-*.so; do
     [ -e "$module" ] || continue
     installed=$root/usr/$libdir/traccia/$(basename "$module")
     [ -f "$installed" ] || fail "no /usr/$libdir/traccia/$(basename "$module")"
-    file -L "$installed" | grep -q ', stripped' || fail "$installed is not stripped"
+    binaries="$binaries $installed"
 done
-file "$root/usr/bin/traccia" | grep -q ', stripped' || fail "/usr/bin/traccia is not stripped"
+# Stripped, with the debug symbols of each in the -dbgsym package, found by its build id.
+for binary in $binaries; do
+    file -L "$binary" | grep -q ', stripped' || fail "$binary is not stripped"
+    id=$(readelf -n "$binary" | sed -n 's/^ *Build ID: *//p')
+    [ -n "$id" ] || fail "$binary has no build id"
+    debug=usr/lib/debug/.build-id/$(printf '%s' "$id" | cut -c1-2)/$(printf '%s' "$id" | cut -c3-).debug
+    [ -f "$scratch/dbgsym/$debug" ] || fail "no /$debug in $(basename "$dbgsym") for $binary"
+done
+
+# The copyright file: machine-readable, the program under GPL-2+, the fonts' licences with it.
+copyright=$root/usr/share/doc/traccia/copyright
+[ "$(head -1 "$copyright")" = 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ] ||
+    fail "the copyright file does not begin with the DEP-5 Format line: $(head -1 "$copyright")"
+for line in 'License: GPL-2+' 'License: GPL-2' 'License: hershey-license' \
+    'A. V. Hershey while working at the U. S.' '(mit-eddie!ci-dandelion!hurt)'; do
+    grep -qF -- "$line" "$copyright" || fail "the copyright file lacks '$line'"
+done
 
 # The unpacked program runs, and draws what the program of the build tree draws.
 program=$root/usr/bin/traccia
-[ "$("$program" --version)" = "traccia $version" ] || fail "--version printed '$("$program" --version)'"
+[ "$("$program" --version | head -1)" = "traccia $version" ] || fail "--version printed '$("$program" --version)'"
 "$program" plot 'sin(w)' --from -3 --to 3 -o "$scratch/installed.png" || fail "the unpacked traccia plot failed"
 "$build/traccia" plot 'sin(w)' --from -3 --to 3 -o "$scratch/built.png" || fail "the built traccia plot failed"
 cmp "$scratch/installed.png" "$scratch/built.png" || fail "the unpacked program's plot differs from the build tree's"
@@ -64,11 +101,14 @@ if [ -e "$build/traccia-window.so" ]; then
         fail "the unpacked program: $(cat "$scratch/installed.err"); the build tree's: $(cat "$scratch/built.err")"
 fi
 
-# lintian: no errors, and each warning listed in the README with the reason it is kept.
-lintian --fail-on error --tag-display-limit 0 "$deb" >"$scratch/lintian.log" 2>&1
+# lintian on both packages, every tag down to the pedantic ones: each tag it reports is one
+# that the README lists with the reason it is kept.
+lintian -I --pedantic --tag-display-limit 0 "$changes" >"$scratch/lintian.log" 2>&1
 status=$?
 cat "$scratch/lintian.log"
-[ $status -eq 0 ] || fail "lintian found errors"
-for tag in $(sed -n 's/^W: traccia: \([a-z0-9-]*\).*/\1/p' "$scratch/lintian.log" | sort -u); do
-    grep -q -- "^- \`$tag\`:" "$readme" || fail "lintian warns $tag, which $readme does not list"
-done
+[ $status -eq 0 ] || fail "lintian failed (status $status)"
+grep -v -e '^running with root privileges' -e '^N:' "$scratch/lintian.log" | while read -r line; do
+    tag=$(printf '%s\n' "$line" | sed -n 's/^[EWIPX]: traccia[a-z-]*\( [a-z]*\)\{0,1\}: \([a-z0-9+.-]*\).*/\2/p')
+    [ -n "$tag" ] || fail "lintian said what this test cannot read: $line"
+    grep -q -- "^- \`$tag\`:" "$readme" || fail "lintian reports $tag, which $readme does not list"
+done || exit 1
