@@ -2,10 +2,11 @@
 // The page's figures, run by hand after `make web` (not a test: it depends on the machine):
 //   node bench/web_page_bench.mjs [build/web]
 // the size of the page's files; the time from opening the page to its first screen drawn in
-// headless Chromium, on a fresh cache each time; the time from a crosshair key's event to the
-// canvas redrawn. Uses the tests' server and browser (run `npm ci` in tests/web first).
+// headless Chromium, on a fresh cache each time, served and opened as a file; the time from a
+// crosshair key's event to the canvas redrawn. Uses the tests' server and browser (run `npm ci` in tests/web first).
 import { readdirSync, readFileSync, statSync } from 'node:fs';
 import { join, resolve } from 'node:path';
+import { pathToFileURL } from 'node:url';
 import { gzipSync } from 'node:zlib';
 
 import { launchChromium } from '../tests/web/browser.mjs';
@@ -46,20 +47,23 @@ const atRest = (page) => page.waitForFunction(() => window.tracciaPage?.isWaitin
 
 console.log(`Files in ${folder}:`);
 for (const name of readdirSync(folder).sort()) {
+  if (!statSync(join(folder, name)).isFile()) continue;
   const bytes = readFileSync(join(folder, name));
-  console.log(`  ${name.padEnd(14)} ${String(statSync(join(folder, name)).size).padStart(8)} bytes, ${String(gzipSync(bytes, { level: 9 }).length).padStart(7)} gzipped`);
+  console.log(`  ${name.padEnd(20)} ${String(statSync(join(folder, name)).size).padStart(8)} bytes, ${String(gzipSync(bytes, { level: 9 }).length).padStart(7)} gzipped`);
 }
 
 const server = await serve(folder);
 const chromium = await launchChromium();
 try {
-  const firstScreen = [];
-  for (let i = 0; i < kOpenings; ++i) {
-    const { context, page } = await openPage(chromium.browser, server.url);
-    firstScreen.push(await page.evaluate(() => window.benchFrames[0]));  // since the navigation began
-    await context.close();
+  for (const [how, url] of [['served', server.url], ['as a file', pathToFileURL(join(folder, 'index.html')).href]]) {
+    const firstScreen = [];
+    for (let i = 0; i < kOpenings; ++i) {
+      const { context, page } = await openPage(chromium.browser, url);
+      firstScreen.push(await page.evaluate(() => window.benchFrames[0]));  // since the navigation began
+      await context.close();
+    }
+    console.log(`Opening the page ${how} to its first screen (${kOpenings} openings): ${summary(firstScreen)}`);
   }
-  console.log(`Opening the page to its first screen (${kOpenings} openings): ${summary(firstScreen)}`);
 
   const { context, page } = await openPage(chromium.browser, server.url);
   for (const key of ['1', 'Enter', ...'sin(w)', 'Enter', '-', '3', 'Enter', '3', 'Enter']) await page.keyboard.press(key);

@@ -10,6 +10,9 @@ export class Page {
     const tab = await browser.newPage();
     const errors = [];
     tab.on('pageerror', (error) => errors.push(error.message));
+    tab.on('console', (message) => { if (message.type() === 'error') errors.push(`console: ${message.text()}`); });
+    tab.on('requestfailed', (request) => errors.push(`${request.url()}: ${request.failure()?.errorText}`));
+    tab.on('response', (response) => { if (response.status() >= 400) errors.push(`${response.url()}: ${response.status()}`); });
     await tab.evaluateOnNewDocument(installPageHook, hashRgba.toString());
     await tab.goto(url);
     return new Page(tab, errors);
@@ -17,7 +20,7 @@ export class Page {
 
   constructor(tab, errors) {
     this.tab = tab;
-    this.errors = errors;  // uncaught errors in the page
+    this.errors = errors;  // uncaught errors in the page, console errors, failed requests
   }
 
   // A character without a key on the US layout puppeteer knows goes in as the browser's own event.

@@ -16,7 +16,7 @@ import { servePageForTests } from './served_page.mjs';
 
 const [nativeProgram, webFolder] = process.argv.slice(2).map((path) => path && resolve(path));
 const fixtures = join(dirname(fileURLToPath(import.meta.url)), '..', 'fixtures');
-const kEndedLine = 'The program has ended. Reload the page to start it again.';
+const kEndedLine = 'Il programma è terminato. Ricarica la pagina per avviarlo di nuovo.';
 
 assert.ok(nativeProgram && webFolder, 'usage: node page_test.mjs NATIVE_TRACCIA WEB_FOLDER');
 const { openPage } = servePageForTests(webFolder);

@@ -19,6 +19,10 @@ EM_JS(void, DrawOnCanvas, (const uint8_t* rgba, int width, int height), {
 EM_ASYNC_JS(void, WaitForKeyName, (char* name, int size), {
   stringToUTF8(await tracciaPage.nextKey(), name, size);
 });
+// A column of -1 hides the cursor.
+EM_JS(void, ShowPageCursor, (int column, int row, uint32_t colour), {
+  tracciaPage.showCursor(column, row, '#' + colour.toString(16).padStart(6, '0'));
+});
 EM_JS(void, StartPageTone, (int hz), { tracciaPage.startTone(hz); });
 EM_JS(void, StopPageTone, (), { tracciaPage.stopTone(); });
 EM_JS(void, ShowProgramEnded, (), { tracciaPage.ended(); });
@@ -55,6 +59,13 @@ void BrowserPresenter::Show(const Display& display) {
   const IndexedImage image = display.graphicsMode ? GraphicsImage(display) : RenderTextScreen(display);
   ToRgba(image, &rgba_);
   DrawOnCanvas(rgba_.data(), image.width, image.height);
+  if (display.graphicsMode) {
+    ShowPageCursor(-1, 0, 0);
+  } else {
+    const int column = display.cursorColumn, row = display.cursorRow;
+    const bool onScreen = column >= 0 && column < kTextColumns && row >= 0 && row < kTextRows;
+    ShowPageCursor(onScreen ? column : -1, row, onScreen ? kPalette[display.Cell(column, row).attribute & 0x0F] : 0);
+  }
   shown_ = true;
   shownChanges_ = display.changes;
 }

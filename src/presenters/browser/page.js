@@ -6,36 +6,53 @@ var tracciaPage = (function () {
   const canvas = document.getElementById('screen');
   const context = canvas.getContext('2d');
   const status = document.getElementById('status');
+  const box = document.getElementById('screen-box');
+  const cursor = document.getElementById('cursor');
   const kScreenWidth = 640, kScreenHeight = 480;  // every mode fills this 4:3 area
+  const kTextColumns = 80, kTextRows = 25, kCellHeight = 16, kCursorTop = 13;
 
-  // The largest whole scale of device pixels that fits the window, at least 1; a text screen
-  // (400 rows) is stretched to the same 4:3 area, as a monitor shows it.
+  // The largest whole scale of device pixels that fits the window beside the lines under the
+  // screen, or the fraction that fits when not even the whole screen does; a text screen (400
+  // rows) is stretched to the same 4:3 area, as a monitor shows it.
   function fit() {
     const ratio = window.devicePixelRatio || 1;
-    const height = window.innerHeight - status.offsetHeight;
-    const scale = Math.max(1, Math.floor(Math.min(window.innerWidth * ratio / kScreenWidth, height * ratio / kScreenHeight)));
-    canvas.style.width = (kScreenWidth * scale / ratio) + 'px';
-    canvas.style.height = (kScreenHeight * scale / ratio) + 'px';
+    let below = 0;
+    for (const element of document.body.children) {
+      if (element !== box && element.tagName !== 'SCRIPT') below += element.offsetHeight;
+    }
+    const fits = Math.min(window.innerWidth * ratio / kScreenWidth, Math.max(0, window.innerHeight - below) * ratio / kScreenHeight);
+    const scale = fits >= 1 ? Math.floor(fits) : fits;
+    box.style.width = (kScreenWidth * scale / ratio) + 'px';
+    box.style.height = (kScreenHeight * scale / ratio) + 'px';
   }
   window.addEventListener('resize', fit);
   fit();
 
-  // Say why, rather than leave a black page: a page opened as a file cannot fetch its .wasm
-  // (and the browser hides that error from the page), a browser without WebAssembly aborts.
+  // Say why, rather than leave a black page: a browser without WebAssembly aborts.
   function cannotRun(why) {
-    status.textContent = 'traccia could not start: ' + why;
+    status.textContent = 'traccia non può partire: ' + why;
     fit();
   }
   Module['onAbort'] = cannotRun;
-  if (location.protocol === 'file:') cannotRun('a page opened as a file cannot load traccia.wasm; serve its folder');
 
-  // The keys the program reads; the rest (Ctrl+R, Alt+Left, F12, ...) stay the browser's.
-  const kNamed = new Set(['Enter', 'Backspace', 'Tab', 'Escape', 'ArrowLeft', 'ArrowRight', 'ArrowUp', 'ArrowDown',
+  // A page opened once opens again offline; a file has no service worker.
+  if ('serviceWorker' in navigator && (location.protocol === 'https:' || location.protocol === 'http:')) {
+    window.addEventListener('load', function () {
+      navigator.serviceWorker.register('service-worker.js').catch(function () {});  // then it stays online only
+    });
+  }
+
+  // The keys the program reads; the rest (Ctrl+R, Alt+Left, F12, ...) stay the browser's, and
+  // so does Tab, which moves the focus on, as a keyboard user expects.
+  const kNamed = new Set(['Enter', 'Backspace', 'Escape', 'ArrowLeft', 'ArrowRight', 'ArrowUp', 'ArrowDown',
                           'F1', 'F2', 'F3', 'F4', 'F5', 'F6', 'F7', 'F8', 'F9', 'F10']);
   function isProgramKey(event) {
     if (event.metaKey || event.ctrlKey !== event.altKey) return false;  // Ctrl with Alt is AltGr
+    // Keys meant for a link or button of the page under the screen are theirs.
+    if (event.target !== canvas && event.target !== document.body && event.target !== document.documentElement) return false;
     return kNamed.has(event.key) || Array.from(event.key).length === 1;
   }
+  canvas.focus();
 
   const keys = [];
   let waiting = null;  // resolves the program's wait for a key
@@ -86,6 +103,15 @@ var tracciaPage = (function () {
       }
       context.putImageData(picture.image, 0, 0);
     },
+    // The text cursor under cell (column, row), 0-based, in colour (#rrggbb); hidden with
+    // a column of -1. It blinks over the canvas, so that the canvas holds the screen alone.
+    showCursor: function (column, row, colour) {
+      cursor.hidden = column < 0 || column >= kTextColumns || row < 0 || row >= kTextRows;
+      if (cursor.hidden) return;
+      cursor.style.left = (100 * column / kTextColumns) + '%';
+      cursor.style.top = (100 * (row * kCellHeight + kCursorTop) / (kTextRows * kCellHeight)) + '%';
+      cursor.style.background = colour;
+    },
     startTone: function (hz) {
       if (!audio || oscillator) return;
       oscillator = audio.createOscillator();
@@ -103,7 +129,8 @@ var tracciaPage = (function () {
     },
     ended: function () {
       programEnded = true;
-      status.textContent = 'The program has ended. Reload the page to start it again.';
+      status.textContent = 'Il programma è terminato. Ricarica la pagina per avviarlo di nuovo.';
+      cursor.hidden = true;
       fit();
     },
   };
