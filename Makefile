@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 # The builds' own makes print CMake's progress, without make's "Entering directory" lines.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all deps deps-deb deps-test run test build release ci asan bench fuzz fuzz-check install uninstall \
+.PHONY: all deps deps-deb deps-test run test check build release ci asan bench fuzz fuzz-check install uninstall \
         deb web serve-web clean
 
 # Plain `make` builds the program and its display modules, without -Werror, so that a newer
@@ -56,6 +56,12 @@ test: ci asan fuzz web
 	ctest --preset asan -j $(JOBS)
 	ctest --preset web -j $(JOBS)
 	./scripts/fuzz-check
+
+# The tests beside the code alone, in seconds, for the edit-and-test loop.
+check: deps-test
+	cmake --preset ci >/dev/null
+	cmake --build --preset ci -j $(JOBS) --target traccia_unit_tests
+	ctest --preset ci -j $(JOBS) -L unit
 
 # The benchmarks are built in the release folder, when asked for.
 bench: deps-test
