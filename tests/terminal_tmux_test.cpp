@@ -11,8 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "presenters/terminal/terminal_colors.h"
+#include "devices/display.h"
 #include "support/program_run.h"
+#include "support/terminal_screen.h"
 #include "support/tmux_session.h"
 
 namespace traccia::support {
@@ -55,46 +56,6 @@ std::vector<std::string> Lines(const std::string& text) {
   }
   while (!lines.empty() && lines.back().empty()) lines.pop_back();
   return lines;
-}
-
-// The colours of each cell capture-pane -e shows, in the terminal's colour numbers (-1 the
-// default), as {foreground, background}; row by row, the cells up to the last one written.
-struct CellColour {
-  int foreground = -1, background = -1;
-  bool blank = true;
-};
-std::vector<std::vector<CellColour>> Colours(const std::string& screen) {
-  std::vector<std::vector<CellColour>> rows(1);
-  CellColour current;
-  for (std::size_t i = 0; i < screen.size();) {
-    if (screen[i] == '\n') {
-      rows.emplace_back();
-      ++i;
-    } else if (screen.compare(i, 2, "\x1b[") == 0) {
-      const std::size_t end = screen.find_first_of("m", i);
-      std::vector<int> numbers;
-      std::istringstream in(screen.substr(i + 2, end - i - 2));
-      for (std::string number; std::getline(in, number, ';');) numbers.push_back(number.empty() ? 0 : std::stoi(number));
-      for (std::size_t k = 0; k < numbers.size(); ++k) {
-        const int n = numbers[k];
-        if (n == 0) current = {};
-        if (n >= 30 && n <= 37) current.foreground = n - 30;
-        if (n >= 90 && n <= 97) current.foreground = n - 90 + 8;
-        if (n >= 40 && n <= 47) current.background = n - 40;
-        if (n >= 100 && n <= 107) current.background = n - 100 + 8;
-        if (n == 39) current.foreground = -1;
-        if (n == 49) current.background = -1;
-        if ((n == 38 || n == 48) && k + 2 < numbers.size()) (n == 38 ? current.foreground : current.background) = numbers[k += 2];
-      }
-      i = end + 1;
-    } else {
-      current.blank = screen[i] == ' ';
-      rows.back().push_back(current);
-      ++i;
-      while (i < screen.size() && (uint8_t(screen[i]) & 0xC0) == 0x80) ++i;  // the rest of a UTF-8 character
-    }
-  }
-  return rows;
 }
 
 // The pane runs the program, then tells its status and the terminal's modes. The program's
@@ -151,19 +112,23 @@ class TerminalTest : public ::testing::Test {
     }
   }
 
-  // The PC colours of the attributes, as the terminal colours of the same meaning; the
-  // foreground only where there is a character to see.
+  // The PC colours of the attributes, as the terminal shows them by the codes' standard
+  // meaning; the foreground only where there is a character to see.
   static void ExpectColours(const std::string& coloured, const std::vector<std::string>& attributes,
                             const std::string& name) {
-    const std::vector<std::vector<CellColour>> rows = Colours(coloured);
+    TerminalScreen screen(kTextColumns, kTextRows);
+    screen.Write(coloured);
     int compared = 0;
-    for (std::size_t row = 0; row < attributes.size() && row < rows.size(); ++row) {
-      for (std::size_t column = 0; column < rows[row].size() && 2 * column + 1 < attributes[row].size(); ++column) {
-        const int attribute = std::stoi(attributes[row].substr(2 * column, 2), nullptr, 16);
-        const CellColour& cell = rows[row][column];
-        EXPECT_EQ(cell.background, TerminalColorOf(attribute >> 4)) << name << " row " << row << " column " << column;
-        if (!cell.blank) {
-          EXPECT_EQ(cell.foreground, TerminalColorOf(attribute & 0x0F)) << name << " row " << row << " column " << column;
+    for (int row = 0; row < kTextRows && row < int(attributes.size()); ++row) {
+      for (int column = 0; column < kTextColumns && 2 * column + 1 < int(attributes[row].size()); ++column) {
+        const ScreenCell& cell = screen.At(column, row);
+        if (!cell.written) continue;  // capture-pane leaves out trailing blanks
+        const int attribute = std::stoi(attributes[row].substr(std::size_t(2 * column), 2), nullptr, 16);
+        EXPECT_TRUE(SameColourNearly(cell.background, kPalette[attribute >> 4]))
+            << name << " row " << row << " column " << column << ": " << std::hex << cell.background;
+        if (cell.character != U' ') {
+          EXPECT_TRUE(SameColourNearly(cell.foreground, kPalette[attribute & 0x0F]))
+              << name << " row " << row << " column " << column << ": " << std::hex << cell.foreground;
         }
         ++compared;
       }

@@ -26,8 +26,47 @@ TEST(TerminalColors, PcColoursBecomeTheTerminalColoursOfTheSameMeaning) {
       {0x1C, ColorDepth::kSixteen, "\x1b[91;44m"},   // light red
       {0x1E, ColorDepth::kDirect, "\x1b[38;2;255;255;85;48;2;0;0;170m"},
       {0x06, ColorDepth::kDirect, "\x1b[38;2;170;85;0;48;2;0;0;0m"},
+      {0x1F, ColorDepth::k256, "\x1b[38;5;231;48;5;19m"},   // FFFFFF, 0000AF
+      {0x40, ColorDepth::k256, "\x1b[38;5;16;48;5;124m"},   // 000000, AF0000
+      {0x16, ColorDepth::k256, "\x1b[38;5;130;48;5;19m"},   // brown AF5F00
+      {0x78, ColorDepth::k256, "\x1b[38;5;59;48;5;145m"},   // 5F5F5F on AFAFAF
+      {0x1E, ColorDepth::kEight, "\x1b[1;33;44m"},         // the bright half as bold
+      {0x16, ColorDepth::kEight, "\x1b[22;33;44m"},
+      {0x40, ColorDepth::kNone, "\x1b[0;7m"},              // the banner in reverse video
+      {0x1E, ColorDepth::kNone, "\x1b[0;1m"},              // a typed answer in bold
+      {0x1F, ColorDepth::kNone, "\x1b[0m"},
+      {0x1C, ColorDepth::kNone, "\x1b[0m"},
   };
   for (const auto& c : cases) EXPECT_EQ(SgrForAttribute(c.attribute, c.depth), c.sgr) << int(c.attribute);
+}
+
+// Direct colour where terminfo or COLORTERM says so, else as many colours as terminfo gives;
+// NO_COLOR takes the colours from the text screens and leaves them to pictures.
+TEST(TerminalColors, TheDepthFromTerminfoColortermAndNoColor) {
+  const struct {
+    int colors;
+    bool rgb;
+    const char* colorTerm;
+    const char* noColor;
+    ColorDepth text, pictures;
+  } cases[] = {
+      {256, false, "", "", ColorDepth::k256, ColorDepth::k256},
+      {256, false, "truecolor", "", ColorDepth::kDirect, ColorDepth::kDirect},
+      {8, false, "24bit", "", ColorDepth::kDirect, ColorDepth::kDirect},
+      {256, false, "yes", "", ColorDepth::k256, ColorDepth::k256},
+      {0x1000000, false, "", "", ColorDepth::kDirect, ColorDepth::kDirect},
+      {256, true, "", "", ColorDepth::kDirect, ColorDepth::kDirect},
+      {16, false, "", "", ColorDepth::kSixteen, ColorDepth::kSixteen},
+      {8, false, "", "", ColorDepth::kEight, ColorDepth::kEight},
+      {-1, false, "", "", ColorDepth::kNone, ColorDepth::kNone},
+      {256, false, "", "1", ColorDepth::kNone, ColorDepth::k256},
+      {256, false, "truecolor", "yes", ColorDepth::kNone, ColorDepth::kDirect},
+  };
+  for (const auto& c : cases) {
+    const ColorDepths depths = ChooseColorDepths(c.colors, c.rgb, c.colorTerm, c.noColor);
+    EXPECT_EQ(depths.text, c.text) << c.colors << " " << c.colorTerm << " " << c.noColor;
+    EXPECT_EQ(depths.pictures, c.pictures) << c.colors << " " << c.colorTerm << " " << c.noColor;
+  }
 }
 
 TEST(ScreenPrint, TheLastScreenAsColouredLinesWithTheCursorBelow) {

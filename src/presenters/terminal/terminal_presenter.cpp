@@ -28,7 +28,8 @@ int MsUntil(Clock::time_point deadline) {
 
 }  // namespace
 
-TerminalPresenter::TerminalPresenter(const TerminalProbe& probe) : probe_(probe), typed_(probe.typedAhead) {}
+TerminalPresenter::TerminalPresenter(const TerminalDescription& terminal, const TerminalProbe& probe)
+    : terminal_(terminal), probe_(probe), typed_(probe.typedAhead) {}
 
 TerminalPresenter::~TerminalPresenter() {
   if (finished_) return;
@@ -43,11 +44,7 @@ bool TerminalPresenter::Open(std::string* error) {
     return false;
   }
   sound_ = tone_.Open();
-  if (!screen_.Open(error)) {
-    ReleaseTerminalSignals();
-    finished_ = true;
-    return false;
-  }
+  screen_.Open(terminal_, probe_.geometry.columns, probe_.geometry.rows);
   TakeNewSize();
   return true;
 }
@@ -278,7 +275,10 @@ Presenter* OpenTerminalPresenter(const PresenterOptions& options, std::string* e
       return nullptr;
     }
   }
-  auto* presenter = new TerminalPresenter(ProbeTerminal(forced));
+  // Before anything is asked of it: a terminal that cannot show the screen gets nothing written.
+  TerminalDescription terminal;
+  if (!DescribeTerminal(&terminal, error)) return nullptr;
+  auto* presenter = new TerminalPresenter(terminal, ProbeTerminal(forced));
   if (presenter->Open(error)) return presenter;
   delete presenter;
   return nullptr;

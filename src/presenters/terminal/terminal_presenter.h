@@ -7,6 +7,7 @@
 #include "devices/presenter.h"
 #include "devices/presenter_module.h"
 #include "presenters/terminal/key_decoder.h"
+#include "presenters/terminal/terminal_description.h"
 #include "presenters/terminal/symbol_picture.h"
 #include "presenters/terminal/terminal_probe.h"
 #include "presenters/terminal/text_screen.h"
@@ -20,7 +21,7 @@ namespace traccia {
 // restored.
 class TerminalPresenter : public Presenter {
  public:
-  explicit TerminalPresenter(const TerminalProbe& probe);
+  TerminalPresenter(const TerminalDescription& terminal, const TerminalProbe& probe);
   ~TerminalPresenter() override;
 
   bool Open(std::string* error);
@@ -50,6 +51,7 @@ class TerminalPresenter : public Presenter {
   void RemovePicture();
   bool WriteToTerminal(const std::string& bytes);
 
+  TerminalDescription terminal_;
   TerminalProbe probe_;
   TextScreen screen_;
   SymbolPicture symbols_;

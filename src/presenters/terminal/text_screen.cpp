@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "presenters/terminal/text_screen.h"
 
-#include <langinfo.h>
-#include <locale.h>
-#include <ncursesw/curses.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
-#include <cstring>
 
+#include "devices/cp437.h"
 #include "presenters/terminal/picture_frame.h"
 #include "presenters/terminal/screen_print.h"
 #include "platform/write_all.h"
@@ -22,151 +20,192 @@ constexpr const char* kSmallWindowNotice[] = {
     "Allargala ad almeno 80 colonne e 25 righe.",
 };
 
-// Where the character set is not UTF-8, ncurses could not show the screen's characters.
-void UseUnicodeCharacters() {
-  setlocale(LC_CTYPE, "");
-  if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) setlocale(LC_CTYPE, "C.UTF-8");
+constexpr const char* kPlainStyle = "\x1b[0m";
+
+std::string Variable(const char* name) {
+  const char* value = std::getenv(name);
+  return value == nullptr ? "" : value;
 }
 
-int PairOf(int foreground, int background, bool sixteen) {
-  return sixteen ? 1 + foreground + 16 * background : 1 + (foreground & 7) + 8 * (background & 7);
+// Keys come one by one, unechoed, Ctrl-C and Ctrl-Z as bytes, Enter as the CR it is.
+termios ProgramModes(termios modes) {
+  modes.c_lflag &= ~tcflag_t(ICANON | ISIG | IEXTEN | ECHO | ECHONL);
+  modes.c_iflag &= ~tcflag_t(IXON | BRKINT | PARMRK | ICRNL | INLCR | IGNCR);
+  modes.c_cc[VMIN] = 1;
+  modes.c_cc[VTIME] = 0;
+  return modes;
 }
-
-short ComponentOf(uint32_t rgb, int shift) { return short((rgb >> shift & 0xFF) * 1000 / 255); }
 
 }  // namespace
 
-bool TextScreen::Open(std::string* error) {
-  UseUnicodeCharacters();
-  if (newterm(nullptr, stdout, stdin) == nullptr) {
-    const char* term = std::getenv("TERM");
-    *error = std::string("the terminal '") + (term ? term : "") + "' is not known to ncurses";
-    return false;
-  }
+void TextScreen::Open(const TerminalDescription& terminal, int columns, int rows) {
+  terminal_ = terminal;
+  depths_ = ChooseColorDepths(terminal.colors, terminal.rgb, Variable("COLORTERM"), Variable("NO_COLOR"));
+  savedModes_ = tcgetattr(STDIN_FILENO, &saved_) == 0;
   open_ = true;
-  raw();
-  noecho();
-  nonl();
-  intrflush(stdscr, FALSE);
-  const char* enterCa = tigetstr(const_cast<char*>("smcup"));
-  alternateScreen_ = enterCa != nullptr && enterCa != reinterpret_cast<char*>(-1) && *enterCa != '\0';
-  SetUpColors();
-  return true;
+  Resize(columns, rows);
 }
 
-void TextScreen::SetUpColors() {
-  if (!has_colors() || start_color() != OK) return;
-  const bool direct = COLORS >= 0x1000000;
-  if (direct && COLOR_PAIRS > 256) {
-    palette_ = Palette::kDirect;
-    printDepth_ = ColorDepth::kDirect;
-  } else if (can_change_color() && COLORS >= 16 && COLOR_PAIRS > 256) {
-    palette_ = Palette::kRedefined;
-    for (int i = 0; i < 16; ++i)
-      init_color(short(i), ComponentOf(kPalette[i], 16), ComponentOf(kPalette[i], 8), ComponentOf(kPalette[i], 0));
-  } else if (COLORS >= 16 && COLOR_PAIRS > 256) {
-    palette_ = Palette::kSixteen;
+void TextScreen::Enter(std::string* out) {
+  if (savedModes_) {
+    const termios modes = ProgramModes(saved_);
+    tcsetattr(STDIN_FILENO, TCSADRAIN, &modes);
   }
-  for (int foreground = 0; foreground < 16; ++foreground) {
-    for (int background = 0; background < 16; ++background) {
-      const bool sixteen = palette_ != Palette::kEight;
-      if (!sixteen && (foreground >= 8 || background >= 8)) continue;
-      const int pair = PairOf(foreground, background, sixteen);
-      if (pair >= COLOR_PAIRS) continue;
-      switch (palette_) {
-        case Palette::kDirect:
-          init_extended_pair(pair, int(kPalette[foreground]), int(kPalette[background]));
-          break;
-        case Palette::kRedefined:
-          init_extended_pair(pair, foreground, background);
-          break;
-        case Palette::kSixteen:
-        case Palette::kEight:
-          init_extended_pair(pair, TerminalColorOf(foreground), TerminalColorOf(background));
-          break;
-      }
-    }
-  }
-}
-
-void TextScreen::Put(int row, int column, char32_t character, int foreground, int background) {
-  const bool sixteen = palette_ != Palette::kEight;
-  attr_t attributes = A_NORMAL;
-  if (!sixteen && foreground >= 8) attributes |= A_BOLD;  // the bright half, where only 8 colours
-  int pair = PairOf(foreground, background, sixteen);
-  if (!has_colors() || pair >= COLOR_PAIRS) pair = 0;  // the terminal's own colours
-  wchar_t text[2] = {wchar_t(character), L'\0'};
-  cchar_t cell;
-  setcchar(&cell, text, attributes, 0, &pair);
-  mvadd_wch(row, column, &cell);
+  *out += terminal_.enterAlternate;
+  entered_ = true;
+  repaint_ = true;
 }
 
 void TextScreen::Close() {
-  if (!open_ || suspended_) return;
-  endwin();
-  suspended_ = true;
+  if (!open_ || !entered_) return;
+  entered_ = false;
+  std::string out = kPlainStyle;
+  // Without a screen of its own the last one stays; the shell goes on below it.
+  if (!HasAlternateScreen()) out += MoveCursorTo(terminal_, rows_ - 1, 0);
+  out += terminal_.showCursor;
+  out += terminal_.leaveAlternate;
+  WriteAll(STDOUT_FILENO, out);
+  if (savedModes_) tcsetattr(STDIN_FILENO, TCSADRAIN, &saved_);
 }
-
-void TextScreen::Suspend() { Close(); }
 
 void TextScreen::RestoreModes() {
-  if (open_ && !suspended_) reset_prog_mode();
+  if (entered_ && savedModes_) {
+    const termios modes = ProgramModes(saved_);
+    tcsetattr(STDIN_FILENO, TCSADRAIN, &modes);
+  }
   RepaintAll();
 }
-
-int TextScreen::Columns() const { return COLS; }
-int TextScreen::Rows() const { return LINES; }
 
 void TextScreen::Resize(int columns, int rows) {
-  resizeterm(rows, columns);
+  columns_ = std::max(columns, 1);
+  rows_ = std::max(rows, 1);
+  cells_.assign(std::size_t(columns_) * std::size_t(rows_), Cell{});
+  shown_ = cells_;
   RepaintAll();
 }
 
-void TextScreen::RepaintAll() { clearok(curscr, TRUE); }
+void TextScreen::Erase() { std::fill(cells_.begin(), cells_.end(), Cell{}); }
+
+void TextScreen::Put(int row, int column, char32_t character, Style style) {
+  if (row < 0 || row >= rows_ || column < 0 || column >= columns_) return;
+  cells_[std::size_t(row) * std::size_t(columns_) + std::size_t(column)] = {character, style};
+}
+
+void TextScreen::PutText(int row, int column, std::string_view utf8, Style style) {
+  for (std::size_t at = 0; at < utf8.size();) {
+    const std::optional<char32_t> character = NextUtf8Character(utf8, at);
+    if (!character) {
+      ++at;
+      continue;
+    }
+    Put(row, column++, *character, style);
+  }
+}
 
 void TextScreen::DrawText(const Display& display) {
-  erase();
+  Erase();
   for (int row = 0; row < kTextRows; ++row) {
     for (int column = 0; column < kTextColumns; ++column) {
       const TextCell& cell = display.Cell(column, row);
-      Put(row, column, CellCharacter(cell), cell.attribute & 0x0F, cell.attribute >> 4 & 0x0F);
+      Put(row, column, CellCharacter(cell), {Style::kText, cell.attribute});
     }
   }
-  curs_set(1);
-  move(display.cursorRow, display.cursorColumn);
+  cursorVisible_ = true;
+  cursorRow_ = display.cursorRow;
+  cursorColumn_ = display.cursorColumn;
 }
 
 void TextScreen::DrawSymbols(const std::vector<SymbolCell>& cells, int columns, int rows, std::string_view lastRow) {
-  erase();
+  Erase();
   for (int row = 0; row < rows; ++row)
     for (int column = 0; column < columns; ++column) {
       const SymbolCell& cell = cells[std::size_t(row) * std::size_t(columns) + std::size_t(column)];
-      Put(row, column, cell.character, cell.foreground, cell.background);
+      Put(row, column, cell.character, {Style::kPicture, uint8_t((cell.background & 15) << 4 | (cell.foreground & 15))});
     }
-  mvaddnstr(LINES - 1, 0, lastRow.data(), int(lastRow.size()));
-  curs_set(0);
+  // The readout's values: without colours, in reverse video as its red panel would be.
+  const Style values = depths_.text == ColorDepth::kNone ? Style{Style::kText, 0x40} : Style{};
+  PutText(rows_ - 1, 0, lastRow, values);
+  cursorVisible_ = false;
 }
 
 void TextScreen::DrawBlank() {
-  erase();
-  curs_set(0);
+  Erase();
+  cursorVisible_ = false;
 }
 
 void TextScreen::DrawNotice() {
-  erase();
-  for (int i = 0; i < 2; ++i) mvaddstr(i, 0, kSmallWindowNotice[i]);
-  curs_set(0);
+  Erase();
+  for (int i = 0; i < 2; ++i) PutText(i, 0, kSmallWindowNotice[i], {});
+  cursorVisible_ = false;
+}
+
+std::string TextScreen::SgrFor(Style style) const {
+  switch (style.kind) {
+    case Style::kText:
+      return SgrForAttribute(style.attribute, depths_.text);
+    case Style::kPicture:
+      // Colours alone would keep the reverse video or bold of a text without colours.
+      return (depths_.text == ColorDepth::kNone ? kPlainStyle : "") + SgrForAttribute(style.attribute, depths_.pictures);
+    case Style::kDefault:
+    case Style::kUnknown:
+      break;
+  }
+  return kPlainStyle;
 }
 
 bool TextScreen::Refresh() {
-  if (suspended_) {
-    reset_prog_mode();
-    suspended_ = false;
-    RepaintAll();
+  if (!open_) return false;
+  out_ = kBeginSynchronized;
+  const std::size_t empty = out_.size();
+  bool cursorForced = false;
+  if (!entered_) {
+    Enter(&out_);
+    cursorForced = true;
   }
-  bool written = WriteAll(STDOUT_FILENO, kBeginSynchronized);
-  written = refresh() != ERR && written;
-  return WriteAll(STDOUT_FILENO, kEndSynchronized) && written;
+  if (repaint_) {
+    repaint_ = false;
+    out_ += kPlainStyle;
+    out_ += terminal_.clear;
+    // Where the terminal cannot clear, every cell is written.
+    std::fill(shown_.begin(), shown_.end(), terminal_.clear.empty() ? Cell{U' ', {Style::kUnknown, 0}} : Cell{});
+    cursorForced = true;
+  }
+  Style current{Style::kUnknown, 0};
+  std::string currentSgr;
+  int atRow = -1, atColumn = -1;
+  for (std::size_t i = 0; i < cells_.size(); ++i) {
+    if (cells_[i] == shown_[i]) continue;
+    const int row = int(i / std::size_t(columns_));
+    const int column = int(i % std::size_t(columns_));
+    if (row != atRow || column != atColumn) out_ += MoveCursorTo(terminal_, row, column);
+    if (!(cells_[i].style == current)) {
+      current = cells_[i].style;
+      // Without colours many attributes look the same: their sequence is written once.
+      if (std::string sgr = SgrFor(current); sgr != currentSgr) {
+        out_ += sgr;
+        currentSgr = std::move(sgr);
+      }
+    }
+    AppendUtf8(out_, cells_[i].character);
+    shown_[i] = cells_[i];
+    atRow = row;
+    atColumn = column + 1;
+    if (atColumn >= columns_) atRow = -1;  // where the cursor stands after the last column differs
+  }
+  if (!(current == Style{Style::kUnknown, 0})) out_ += kPlainStyle;
+  const bool moved = !(current == Style{Style::kUnknown, 0}) || cursorForced;
+  if (cursorVisible_ && (moved || cursorRow_ != shownCursorRow_ || cursorColumn_ != shownCursorColumn_)) {
+    out_ += MoveCursorTo(terminal_, cursorRow_, cursorColumn_);
+    shownCursorRow_ = cursorRow_;
+    shownCursorColumn_ = cursorColumn_;
+  }
+  if (cursorVisible_ != shownCursorVisible_ || cursorForced) {
+    out_ += cursorVisible_ ? terminal_.showCursor : terminal_.hideCursor;
+    shownCursorVisible_ = cursorVisible_;
+  }
+  if (out_.size() == empty) return true;
+  out_ += kEndSynchronized;
+  return WriteAll(STDOUT_FILENO, out_);
 }
 
 }  // namespace traccia

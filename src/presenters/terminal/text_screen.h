@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include <termios.h>
+
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "devices/display.h"
 #include "presenters/terminal/terminal_colors.h"
+#include "presenters/terminal/terminal_description.h"
 
 namespace traccia {
 
@@ -17,8 +20,9 @@ struct SymbolCell {
   int background = 0;
 };
 
-// The terminal's cells through ncurses: the emulated text screen in the top-left 80 x 25
-// cells, the plot drawn in symbols, or the notice of a window too small.
+// The terminal's cells: the emulated text screen in the top-left 80 x 25 cells, the plot drawn
+// in symbols, or the notice of a window too small. Each Refresh sends only the cells that
+// changed, their colours written by meaning (never by redefining the terminal's palette).
 class TextScreen {
  public:
   TextScreen() = default;
@@ -26,19 +30,19 @@ class TextScreen {
   TextScreen& operator=(const TextScreen&) = delete;
   ~TextScreen() { Close(); }
 
-  // False, with the reason, when ncurses cannot work the terminal.
-  bool Open(std::string* error);
+  // Takes the terminal into the program's modes (raw keys, its own screen where it has one).
+  void Open(const TerminalDescription& terminal, int columns, int rows);
   // Back to the terminal's normal mode; the next Refresh opens it again (after a suspension).
   void Close();
-  void Suspend();
+  void Suspend() { Close(); }
   // The program's modes again, after something else may have changed them.
   void RestoreModes();
 
-  int Columns() const;
-  int Rows() const;
+  int Columns() const { return columns_; }
+  int Rows() const { return rows_; }
   // Takes the terminal's new size; everything is drawn again at the next Refresh.
   void Resize(int columns, int rows);
-  void RepaintAll();
+  void RepaintAll() { repaint_ = true; }
 
   void DrawText(const Display& display);
   void DrawSymbols(const std::vector<SymbolCell>& cells, int columns, int rows, std::string_view lastRow);
@@ -47,20 +51,46 @@ class TextScreen {
   // Sends the changed cells in one piece of synchronized output; false when that write failed.
   bool Refresh();
 
-  // How the colours can be written once ncurses has let the terminal go.
-  ColorDepth PrintDepth() const { return printDepth_; }
-  // Whether the terminal shows ncurses on a screen of its own, which leaving takes away.
-  bool HasAlternateScreen() const { return alternateScreen_; }
+  // How the colours can be written once the program has let the terminal go.
+  ColorDepth PrintDepth() const { return depths_.text; }
+  // Whether the terminal shows the program on a screen of its own, which leaving takes away.
+  bool HasAlternateScreen() const { return !terminal_.enterAlternate.empty(); }
 
  private:
-  void SetUpColors();
-  void Put(int row, int column, char32_t character, int foreground, int background);
+  // What a cell looks like: the terminal's own colours, a text attribute or a picture's colours.
+  struct Style {
+    enum Kind : uint8_t { kDefault, kText, kPicture, kUnknown } kind = kDefault;
+    uint8_t attribute = 0;
+    bool operator==(const Style&) const = default;
+  };
+  struct Cell {
+    char32_t character = U' ';
+    Style style;
+    bool operator==(const Cell&) const = default;
+  };
 
+  void Erase();
+  void Put(int row, int column, char32_t character, Style style);
+  void PutText(int row, int column, std::string_view utf8, Style style);
+  std::string SgrFor(Style style) const;
+  void Enter(std::string* out);
+
+  TerminalDescription terminal_;
+  ColorDepths depths_;
+  termios saved_{};
+  bool savedModes_ = false;
   bool open_ = false;
-  bool suspended_ = false;
-  enum class Palette { kDirect, kRedefined, kSixteen, kEight } palette_ = Palette::kEight;
-  ColorDepth printDepth_ = ColorDepth::kSixteen;
-  bool alternateScreen_ = false;
+  bool entered_ = false;  // in the program's modes now
+  bool repaint_ = true;
+  int columns_ = 0;
+  int rows_ = 0;
+  std::vector<Cell> cells_;  // what the next Refresh shows
+  std::vector<Cell> shown_;  // what the terminal shows
+  int cursorRow_ = 0, cursorColumn_ = 0;
+  bool cursorVisible_ = false;
+  bool shownCursorVisible_ = true;
+  int shownCursorRow_ = -1, shownCursorColumn_ = -1;
+  std::string out_;  // the bytes of a refresh, kept to reuse their memory
 };
 
 }  // namespace traccia

@@ -1,0 +1,144 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// traccia on a bare pseudo-terminal that never answers a query, its raw output read as a
+// terminal would show it: the colours it chooses by what the terminal says of itself, and the
+// terminals it refuses before writing anything.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/program_run.h"
+#include "support/pty_program.h"
+#include "support/terminal_screen.h"
+
+namespace traccia::support {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kQuestion = "Quante funzioni vuoi graficizzare ? (1 o 2) : ";
+
+TerminalScreen ScreenOf(const std::string& output) {
+  TerminalScreen screen(80, 25);
+  screen.Write(output);
+  return screen;
+}
+
+int RowHolding(const TerminalScreen& screen, const std::string& text) {
+  for (int row = 0; row < 25; ++row)
+    if (screen.Row(row).find(text) != std::string::npos) return row;
+  return -1;
+}
+
+// The screen once the first answer is typed; then Ctrl-C ends the program.
+struct FirstAnswer {
+  std::string output;
+  TerminalScreen screen{80, 25};
+  int questionRow = -1;
+};
+
+FirstAnswer TypeTheFirstAnswer(const std::vector<std::string>& environment) {
+  FirstAnswer result;
+  PtyProgram program({"--display=terminal"}, environment);
+  EXPECT_TRUE(program.ReadUntilText("(1 o 2)")) << program.Output();
+  program.Type("1");
+  const std::string answered = std::string(kQuestion) + "1";
+  EXPECT_TRUE(program.ReadUntil([&](const std::string& all) { return RowHolding(ScreenOf(all), answered) >= 0; }))
+      << program.Output();
+  result.output = program.Output();
+  program.Type("\x03");
+  EXPECT_EQ(program.Wait(), 130);
+  result.screen = ScreenOf(result.output);
+  result.questionRow = RowHolding(result.screen, answered);
+  return result;
+}
+
+// No OSC 4 (the palette is never redefined): the banner on red, the body on blue, the
+// question white and the answer yellow, by what the codes mean in any terminal, as the 256
+// colours' cube entries nearest the PC's, or in direct colour exactly.
+TEST(TerminalPty, ColoursByTheCodesMeaningWithoutRedefiningThePalette) {
+  const struct {
+    const char* colorTerm;
+    bool exact;
+  } cases[] = {{"", false}, {"truecolor", true}, {"24bit", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("COLORTERM=") + c.colorTerm);
+    const FirstAnswer shown = TypeTheFirstAnswer(
+        {"TERM=xterm-256color", std::string("COLORTERM=") + c.colorTerm, "NO_COLOR", "LANG=C.UTF-8"});
+    EXPECT_EQ(shown.output.find("\x1b]4;"), std::string::npos);
+    EXPECT_EQ(shown.output.find("\x1b]104"), std::string::npos);
+    EXPECT_EQ(shown.output.find("38;2;") != std::string::npos, c.exact);
+    ASSERT_GE(shown.questionRow, 1);
+    const auto is = [&](int64_t colour, uint32_t pc) { return c.exact ? colour == pc : SameColourNearly(colour, pc); };
+    for (int column = 0; column < 80; ++column) {
+      EXPECT_TRUE(is(shown.screen.At(column, 0).background, 0xAA0000)) << "banner, column " << column;
+      for (int row = 1; row < 25; ++row)
+        EXPECT_TRUE(is(shown.screen.At(column, row).background, 0x0000AA)) << "row " << row << " column " << column;
+    }
+    EXPECT_TRUE(is(shown.screen.At(1, 0).foreground, 0x000000));
+    const int answerColumn = int(std::string(kQuestion).size());
+    for (int column = 0; column < answerColumn; ++column)
+      EXPECT_TRUE(is(shown.screen.At(column, shown.questionRow).foreground, 0xFFFFFF)) << "question, column " << column;
+    EXPECT_TRUE(is(shown.screen.At(answerColumn, shown.questionRow).foreground, 0xFFFF55));
+  }
+}
+
+// NO_COLOR: no colour at all in the text screen; the banner in reverse video, the typed answer
+// in bold, the rest plain.
+TEST(TerminalPty, NoColorGivesReverseVideoAndBold) {
+  const FirstAnswer shown = TypeTheFirstAnswer({"TERM=xterm-256color", "COLORTERM=truecolor", "NO_COLOR=1", "LANG=C.UTF-8"});
+  EXPECT_EQ(shown.output.find("38;"), std::string::npos);
+  EXPECT_EQ(shown.output.find("48;"), std::string::npos);
+  ASSERT_GE(shown.questionRow, 1);
+  for (int row = 0; row < 25; ++row) {
+    for (int column = 0; column < 80; ++column) {
+      const ScreenCell& cell = shown.screen.At(column, row);
+      EXPECT_EQ(cell.foreground, -1);
+      EXPECT_EQ(cell.background, -1);
+      EXPECT_EQ(cell.reverse, row == 0) << "row " << row << " column " << column;
+    }
+  }
+  const int answerColumn = int(std::string(kQuestion).size());
+  EXPECT_FALSE(shown.screen.At(0, shown.questionRow).bold);
+  EXPECT_TRUE(shown.screen.At(answerColumn, shown.questionRow).bold);
+}
+
+// A terminal that cannot show the screen gets nothing written to it: one line on standard
+// error, status 1.
+TEST(TerminalPty, TerminalsThatCannotShowTheScreenGetNothing) {
+  const fs::path dir = ScratchFolder();
+  // A terminfo entry of its own that knows no cursor addressing.
+  WriteWholeFile(dir / "nocup.src", "nocup|a terminal that cannot move its cursor,\n\tcols#80, lines#24, bel=^G, cr=\\r,\n");
+  ASSERT_EQ(std::system(("tic -o " + ShellQuoted((dir / "terminfo").string()) + " " +
+                         ShellQuoted((dir / "nocup.src").string()))
+                            .c_str()),
+            0);
+  const std::string terminfo = "TERMINFO=" + (dir / "terminfo").string();
+  const struct {
+    std::vector<std::string> args;
+    std::vector<std::string> environment;
+    const char* error;
+  } cases[] = {
+      {{"--display=terminal"}, {"TERM=dumb"},
+       "traccia: the terminal 'dumb' cannot show the screen: it cannot move the cursor (try --display=window)\n"},
+      {{}, {"TERM=dumb", "DISPLAY", "WAYLAND_DISPLAY"},
+       "traccia: the terminal 'dumb' cannot show the screen: it cannot move the cursor (try --display=window)\n"},
+      {{"--display=terminal", "--graphics=sixel"}, {"TERM=nocup", terminfo},
+       "traccia: the terminal 'nocup' cannot show the screen: it cannot move the cursor (try --display=window)\n"},
+      {{"--display=terminal"}, {"TERM"}, "traccia: TERM is not set, so the terminal cannot be drawn (try --display=window)\n"},
+      {{"--display=terminal"}, {"TERM="}, "traccia: TERM is not set, so the terminal cannot be drawn (try --display=window)\n"},
+      {{"--display=terminal"}, {"TERM=no-such-terminal"},
+       "traccia: the terminal 'no-such-terminal' is not known to ncurses (try --display=window)\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.error);
+    PtyProgram program(c.args, c.environment);
+    EXPECT_EQ(program.Wait(), 1);
+    EXPECT_EQ(program.Output(), "");
+    EXPECT_EQ(program.Errors(), c.error);
+  }
+}
+
+}  // namespace
+}  // namespace traccia::support
