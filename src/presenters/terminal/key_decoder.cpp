@@ -11,6 +11,10 @@ constexpr char kEsc = '\x1b';
 
 TerminalInput Extended(uint8_t scan) { return {TerminalInput::Kind::kKey, Key::Extended(scan)}; }
 TerminalInput Character(uint8_t c) { return {TerminalInput::Kind::kKey, Key::Character(c)}; }
+TerminalInput Answer() { return {TerminalInput::Kind::kAnswer, {}}; }
+
+// An answer longer than this without its end is no answer: the Esc key began it.
+constexpr std::size_t kLongestAnswer = 4096;
 
 // The PC scan code of a sequence's final letter: CSI A or SS3 A and so on.
 uint8_t ScanOfLetter(char letter) {
@@ -57,6 +61,8 @@ std::optional<TerminalInput> DecodeCsi(std::string_view bytes, std::size_t* used
   }
   int number = 0;
   bool firstParameter = true;
+  // A private marker (?, >, =) begins only a terminal's answers, never a key's sequence.
+  const bool privateMarker = bytes.size() > 2 && (bytes[2] == '?' || bytes[2] == '>' || bytes[2] == '=');
   for (std::size_t i = 2; i < bytes.size(); ++i) {
     const char c = bytes[i];
     if (c >= '0' && c <= '9') {
@@ -67,6 +73,7 @@ std::optional<TerminalInput> DecodeCsi(std::string_view bytes, std::size_t* used
       // other parameter and intermediate bytes
     } else {
       *used = i + 1;
+      if (privateMarker || c == 't') return Answer();  // device attributes, graphics, window size
       const uint8_t scan = c == '~' ? ScanOfNumber(number) : ScanOfLetter(c);
       return scan != 0 ? Extended(scan) : TerminalInput{TerminalInput::Kind::kKey, Key::WithoutCharacter()};
     }
@@ -77,6 +84,15 @@ std::optional<TerminalInput> DecodeCsi(std::string_view bytes, std::size_t* used
 std::optional<TerminalInput> DecodeEscape(std::string_view bytes, bool complete, std::size_t* used) {
   std::optional<TerminalInput> decoded;
   std::size_t length = 0;
+  // ESC _ G ... ESC \, the kitty graphics answer, is waited for to its end.
+  if (std::string_view("\x1b_G").starts_with(bytes.substr(0, 3))) {
+    const std::size_t end = bytes.substr(0, kLongestAnswer).find("\x1b\\", 3);
+    if (end != std::string_view::npos) {
+      *used = end + 2;
+      return Answer();
+    }
+    if (!complete && bytes.size() < kLongestAnswer) return std::nullopt;
+  }
   if (bytes.size() >= 2 && bytes[1] == '[') {
     decoded = DecodeCsi(bytes, &length);
   } else if (bytes.size() >= 2 && bytes[1] == 'O') {

@@ -11,7 +11,8 @@ namespace traccia {
 
 // What one key press read from a terminal in raw mode means to the program.
 struct TerminalInput {
-  enum class Kind { kKey, kInterrupt, kSuspend } kind = Kind::kKey;  // a key, Ctrl-C, Ctrl-Z
+  // A key, Ctrl-C, Ctrl-Z, or the terminal's answer to a query, come late: never a key.
+  enum class Kind { kKey, kInterrupt, kSuspend, kAnswer } kind = Kind::kKey;
   Key key;
 };
 
@@ -21,7 +22,9 @@ constexpr int kEscapeDelayMs = 25;
 // Decodes the input at the front of bytes (UTF-8 characters as code page 437, Enter,
 // Backspace, Esc, the arrows, the function keys and the editing keys as their PC scan codes)
 // and sets *used to the bytes it took. nullopt, with *used 0, when bytes could be the start of
-// a longer sequence: unless no more can come (complete), the caller waits for more.
+// a longer sequence: unless no more can come (complete), the caller waits for more. The
+// answers of the start-up queries (CSI ? ... c, CSI ... t, CSI ? ... S, ESC _ G ... ESC \) are
+// known whenever they come, since a slow link may bring them after the program has started.
 std::optional<TerminalInput> DecodeInput(std::string_view bytes, bool complete, std::size_t* used);
 
 }  // namespace traccia

@@ -56,6 +56,21 @@ TEST(KeyDecoder, KeysAsThePcKeyboardGivesThem) {
       {"\xc3", false, 0, Kind::kKey, {}},
       {"\xc3", true, 1, Kind::kKey, Key::WithoutCharacter()},
       {"\x80", false, 1, Kind::kKey, Key::WithoutCharacter()},
+      // The start-up queries' answers, come late, are never keys: not F4, not Esc and text.
+      {"\x1b[?62;4;22c", false, 11, Kind::kAnswer, {}},
+      {"\x1b[>1;10;0c", false, 10, Kind::kAnswer, {}},
+      {"\x1b[6;16;8t", false, 9, Kind::kAnswer, {}},
+      {"\x1b[4;400;640t", false, 12, Kind::kAnswer, {}},
+      {"\x1b[?1;0;1024S", false, 12, Kind::kAnswer, {}},
+      {"\x1b[?2026;2$y", false, 11, Kind::kAnswer, {}},
+      {"\x1b_Gi=31;OK\x1b\\a", false, 12, Kind::kAnswer, {}},
+      {"\x1b_Gi=31;ENOENT:no such\x1b\\", true, 24, Kind::kAnswer, {}},
+      {"\x1b_Gi=31;O", false, 0, Kind::kKey, {}},  // its end is waited for
+      {"\x1b_", false, 0, Kind::kKey, {}},
+      {"\x1b[?1;0", false, 0, Kind::kKey, {}},
+      // Alt with _ and G typed, nothing more: Esc, then the keys.
+      {"\x1b_G", true, 1, Kind::kKey, Key::Character(keys::kEsc)},
+      {"\x1b_", true, 1, Kind::kKey, Key::Character(keys::kEsc)},
   };
   for (const DecodeCase& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(std::string(c.bytes)) + (c.complete ? " complete" : ""));
@@ -81,6 +96,35 @@ TEST(KeyDecoder, HeldArrowsComeOneByOneWithNothingLost) {
   }
   EXPECT_EQ(codes, (std::vector<uint8_t>{keys::kScanRight, keys::kScanRight, keys::kScanLeft, 'w'}));
   EXPECT_EQ(typed, "\x1b");  // left for the escape delay to settle
+}
+
+// Answers among held keys, as a slow link brings them: dropped, every key kept in its order,
+// even behind an answer longer than any a terminal gives.
+TEST(KeyDecoder, AnswersAmongKeysAreDroppedAndTheKeysKept) {
+  const struct {
+    std::string typed;
+    std::vector<uint8_t> codes;
+  } cases[] = {
+      {"1\x1b_Gi=31;OK\x1b\\\x1b[6;16;8t\x1b[4;400;640t\x1b[?62;4c\r", {'1', keys::kEnter}},
+      {"\x1b[D\x1b[?1;0;1024S\x1b[C", {keys::kScanLeft, keys::kScanRight}},
+      {"\x1b_G" + std::string(5000, 'x'), {}},  // Esc, _, G and the x's
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.typed.substr(0, 40)));
+    std::string typed = c.typed;
+    std::vector<uint8_t> codes;
+    std::size_t used = 0;
+    while (const std::optional<TerminalInput> input = DecodeInput(typed, true, &used)) {
+      if (input->kind == Kind::kKey) codes.push_back(input->key.code);
+      typed.erase(0, used);
+    }
+    std::vector<uint8_t> expected = c.codes;
+    if (expected.empty()) {
+      expected = {keys::kEsc, '_', 'G'};
+      expected.resize(5003, 'x');
+    }
+    EXPECT_EQ(codes, expected);
+  }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@ namespace traccia {
 namespace {
 
 int pipeEnds[2] = {-1, -1};
+CaughtSignals pending;  // read from the pipe, not yet taken
 constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGWINCH, SIGTSTP, SIGCONT};
 
 void Forward(int signal) {
@@ -45,8 +46,8 @@ void ReleaseTerminalSignals() {
 
 int SignalDescriptor() { return pipeEnds[0]; }
 
-CaughtSignals TakeSignals() {
-  CaughtSignals caught;
+CaughtSignals PeekSignals() {
+  CaughtSignals& caught = pending;
   char bytes[64];
   ssize_t count = 0;
   while ((count = read(pipeEnds[0], bytes, sizeof bytes)) > 0) {
@@ -63,6 +64,17 @@ CaughtSignals TakeSignals() {
     }
   }
   return caught;
+}
+
+CaughtSignals TakeSignals() {
+  const CaughtSignals caught = PeekSignals();
+  pending = {};
+  return caught;
+}
+
+bool SignalsPending() {
+  const CaughtSignals& p = pending;
+  return p.interrupt || p.terminate || p.hangUp || p.resize || p.stop || p.resumed;
 }
 
 void StopLikeTheShellAsks() {

@@ -12,6 +12,9 @@ struct CaughtSignals {
   bool resize = false;     // SIGWINCH
   bool stop = false;       // SIGTSTP
   bool resumed = false;    // SIGCONT
+
+  // SIGINT, SIGTERM or SIGHUP: the program is to end.
+  bool Ending() const { return interrupt || terminate || hangUp; }
 };
 
 // Installs the handlers; false when the pipe cannot be made.
@@ -22,6 +25,11 @@ void ReleaseTerminalSignals();
 int SignalDescriptor();
 // The signals caught since the last call.
 CaughtSignals TakeSignals();
+// Reads the pipe without taking the signals, for a wait that must end on SIGINT, SIGTERM or
+// SIGHUP but leaves the rest to the presenter: what came since the last TakeSignals.
+CaughtSignals PeekSignals();
+// Whether PeekSignals has read signals that are not taken yet (the pipe is empty of them).
+bool SignalsPending();
 // SIGTSTP with its default action, which stops the program until it is continued.
 void StopLikeTheShellAsks();
 

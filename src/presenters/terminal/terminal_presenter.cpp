@@ -38,15 +38,17 @@ TerminalPresenter::~TerminalPresenter() {
   ReleaseTerminalSignals();
 }
 
-bool TerminalPresenter::Open(std::string* error) {
-  if (!CatchTerminalSignals()) {
-    *error = "cannot watch the terminal's signals: no pipe";
-    return false;
+void TerminalPresenter::Open() {
+  // A signal while the terminal was asked what it is: the program ends before it has begun.
+  if (PeekSignals().Ending()) {
+    EndOnSignals(TakeSignals());
+    ReleaseTerminalSignals();
+    finished_ = true;
+    return;
   }
   sound_ = tone_.Open();
   screen_.Open(terminal_, probe_.geometry.columns, probe_.geometry.rows);
   TakeNewSize();
-  return true;
 }
 
 void TerminalPresenter::End(ExitStatus status) {
@@ -82,11 +84,15 @@ void TerminalPresenter::Suspend(const Display& display) {
   Show(display);
 }
 
-void TerminalPresenter::HandleSignals(const Display& display) {
-  const CaughtSignals caught = TakeSignals();
+void TerminalPresenter::EndOnSignals(const CaughtSignals& caught) {
   if (caught.hangUp) End(ExitStatus::kHangUp);
   if (caught.terminate) End(ExitStatus::kTerminated);
   if (caught.interrupt) End(ExitStatus::kInterrupted);
+}
+
+void TerminalPresenter::HandleSignals(const Display& display) {
+  const CaughtSignals caught = TakeSignals();
+  EndOnSignals(caught);
   if (ended_) return;
   if (caught.stop) {
     Suspend(display);
@@ -99,6 +105,11 @@ void TerminalPresenter::HandleSignals(const Display& display) {
 
 bool TerminalPresenter::Poll(int timeoutMs, const Display& display) {
   if (ended_) return false;
+  if (SignalsPending()) {
+    HandleSignals(display);
+    if (ended_) return false;
+    timeoutMs = 0;
+  }
   pollfd watched[2] = {{STDIN_FILENO, POLLIN, 0}, {SignalDescriptor(), POLLIN, 0}};
   const int ready = poll(watched, 2, timeoutMs);
   if (ready < 0 && errno != EINTR) End(ExitStatus::kInputEnded);
@@ -131,6 +142,8 @@ std::optional<Key> TerminalPresenter::NextTypedKey(bool complete, const Display&
       case TerminalInput::Kind::kSuspend:
         Suspend(display);
         break;
+      case TerminalInput::Kind::kAnswer:
+        break;  // a query's answer that came late
     }
   }
   return std::nullopt;
@@ -278,10 +291,15 @@ Presenter* OpenTerminalPresenter(const PresenterOptions& options, std::string* e
   // Before anything is asked of it: a terminal that cannot show the screen gets nothing written.
   TerminalDescription terminal;
   if (!DescribeTerminal(&terminal, error)) return nullptr;
+  // Caught before the start-up probe changes the terminal's modes, so that no signal can end
+  // the program with them changed.
+  if (!CatchTerminalSignals()) {
+    *error = "cannot watch the terminal's signals: no pipe";
+    return nullptr;
+  }
   auto* presenter = new TerminalPresenter(terminal, ProbeTerminal(forced));
-  if (presenter->Open(error)) return presenter;
-  delete presenter;
-  return nullptr;
+  presenter->Open();
+  return presenter;
 }
 
 }  // namespace traccia

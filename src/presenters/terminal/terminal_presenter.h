@@ -8,6 +8,7 @@
 #include "devices/presenter_module.h"
 #include "presenters/terminal/key_decoder.h"
 #include "presenters/terminal/terminal_description.h"
+#include "presenters/terminal/signal_pipe.h"
 #include "presenters/terminal/symbol_picture.h"
 #include "presenters/terminal/terminal_probe.h"
 #include "presenters/terminal/text_screen.h"
@@ -24,7 +25,7 @@ class TerminalPresenter : public Presenter {
   TerminalPresenter(const TerminalDescription& terminal, const TerminalProbe& probe);
   ~TerminalPresenter() override;
 
-  bool Open(std::string* error);
+  void Open();
 
   std::optional<Key> WaitKey(const Display& display) override;
   void Sleep(int ms, const Display& display) override;
@@ -39,6 +40,7 @@ class TerminalPresenter : public Presenter {
   // and handles the signals that came meanwhile. False once the program must end.
   bool Poll(int timeoutMs, const Display& display);
   void HandleSignals(const Display& display);
+  void EndOnSignals(const CaughtSignals& caught);
   void End(ExitStatus status);
   void Suspend(const Display& display);
   void TakeNewSize();

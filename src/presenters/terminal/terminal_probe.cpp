@@ -13,6 +13,7 @@
 #include <cstdlib>
 
 #include "platform/write_all.h"
+#include "presenters/terminal/signal_pipe.h"
 
 extern char** environ;
 
@@ -56,7 +57,9 @@ bool TurnOnTmuxPassthrough() {
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-// Sends the queries and reads the answers until the device attributes come or time is up.
+// Sends the queries and reads the answers until the device attributes come, time is up or a
+// signal asks the program to end. The terminal's modes are given back on every way out: the
+// signals are caught (CatchTerminalSignals) before they are changed.
 TerminalAnswers AskTerminal(std::string* typedAhead) {
   TerminalAnswers answers;
   termios saved{};
@@ -73,8 +76,10 @@ TerminalAnswers AskTerminal(std::string* typedAhead) {
     while (!answers.attributesAnswered) {
       const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
       if (left.count() <= 0) break;
-      pollfd input{STDIN_FILENO, POLLIN, 0};
-      if (poll(&input, 1, int(left.count())) <= 0) continue;
+      pollfd watched[2] = {{STDIN_FILENO, POLLIN, 0}, {SignalDescriptor(), POLLIN, 0}};
+      if (poll(watched, 2, int(left.count())) <= 0) continue;
+      if ((watched[1].revents & POLLIN) && PeekSignals().Ending()) break;
+      if (!(watched[0].revents & (POLLIN | POLLHUP | POLLERR))) continue;
       char bytes[512];
       const ssize_t count = read(STDIN_FILENO, bytes, sizeof bytes);
       if (count <= 0) break;

@@ -1,0 +1,151 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#pragma once
+
+// The program on a pseudo-terminal that the test itself is the terminal of: it sees every byte
+// the program writes, types what it likes when it likes (or nothing: a terminal that stops
+// reading), answers or not, and reads the terminal's modes from its own end of the line.
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace traccia::support {
+
+class PseudoTerminal {
+ public:
+  // Starts TRACCIA_BINARY with args as the session leader of a new terminal of columns x rows
+  // (cell pixels too, when given), in the test's environment with TERM=xterm-256color and
+  // without TMUX, and the variables of environment (NAME=value) added.
+  PseudoTerminal(const std::vector<std::string>& args, const std::vector<std::string>& environment = {},
+                 int columns = 80, int rows = 25, int cellWidth = 0, int cellHeight = 0) {
+    winsize size{};
+    size.ws_col = static_cast<unsigned short>(columns);
+    size.ws_row = static_cast<unsigned short>(rows);
+    size.ws_xpixel = static_cast<unsigned short>(columns * cellWidth);
+    size.ws_ypixel = static_cast<unsigned short>(rows * cellHeight);
+    int slave = -1;
+    if (openpty(&master_, &slave, nullptr, nullptr, &size) != 0) return;
+    slave_ = slave;
+    fcntl(master_, F_SETFD, FD_CLOEXEC);
+    fcntl(slave_, F_SETFD, FD_CLOEXEC);
+    pid_ = fork();
+    if (pid_ == 0) {
+      setsid();
+      ioctl(slave, TIOCSCTTY, 0);
+      dup2(slave, STDIN_FILENO);
+      dup2(slave, STDOUT_FILENO);
+      dup2(slave, STDERR_FILENO);
+      setenv("TERM", "xterm-256color", 1);
+      unsetenv("TMUX");
+      for (const std::string& variable : environment) putenv(const_cast<char*>(variable.c_str()));
+      std::vector<char*> argv = {const_cast<char*>(TRACCIA_BINARY)};
+      for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+      argv.push_back(nullptr);
+      execv(TRACCIA_BINARY, argv.data());
+      _exit(127);
+    }
+  }
+  ~PseudoTerminal() {
+    if (pid_ > 0 && status_ < 0) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
+    }
+    if (master_ >= 0) close(master_);
+    if (slave_ >= 0) close(slave_);
+  }
+  PseudoTerminal(const PseudoTerminal&) = delete;
+  PseudoTerminal& operator=(const PseudoTerminal&) = delete;
+
+  bool Started() const { return pid_ > 0; }
+  pid_t Pid() const { return pid_; }
+  int Master() const { return master_; }
+
+  // Reads what the program wrote, for at most ms milliseconds; false once it has closed.
+  bool Read(int ms) {
+    pollfd watched{master_, POLLIN, 0};
+    if (poll(&watched, 1, ms) <= 0) return true;
+    char bytes[65536];
+    const ssize_t count = read(master_, bytes, sizeof bytes);
+    if (count <= 0) return false;
+    shown_.append(bytes, static_cast<std::size_t>(count));
+    return true;
+  }
+  // Reads until done() holds of what was written, for at most limit; true if it did.
+  bool ReadUntil(const std::function<bool(const std::string&)>& done,
+                 std::chrono::seconds limit = std::chrono::seconds(60)) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!done(shown_)) {
+      if (std::chrono::steady_clock::now() > deadline || !Read(100)) return done(shown_);
+    }
+    return true;
+  }
+  bool ReadUntilText(const std::string& text, std::chrono::seconds limit = std::chrono::seconds(60)) {
+    return ReadUntil([&](const std::string& shown) { return shown.find(text) != std::string::npos; }, limit);
+  }
+  const std::string& Shown() const { return shown_; }
+
+  // Writes all of bytes as typed, as fast as the line takes them.
+  void Type(const std::string& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+      const ssize_t count = write(master_, bytes.data() + done, bytes.size() - done);
+      if (count <= 0) break;
+      done += static_cast<std::size_t>(count);
+    }
+  }
+
+  // The terminal's modes now, as the program left them.
+  termios Modes() const {
+    termios modes{};
+    tcgetattr(slave_, &modes);
+    return modes;
+  }
+
+  // Waits for the program to end, reading (and so draining) the terminal meanwhile unless
+  // drain is false; its exit status, 128 + the signal that killed it, or -1 past the limit.
+  int Wait(std::chrono::seconds limit = std::chrono::seconds(60), bool drain = true) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (status_ < 0 && std::chrono::steady_clock::now() < deadline) {
+      int status = 0;
+      if (waitpid(pid_, &status, WNOHANG) == pid_) {
+        status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        break;
+      }
+      if (!drain || !Read(10)) usleep(10000);
+    }
+    if (drain) {
+      while (Read(0) && PendingBytes()) {
+      }
+    }
+    return status_;
+  }
+
+ private:
+  bool PendingBytes() const {
+    pollfd watched{master_, POLLIN, 0};
+    return poll(&watched, 1, 0) > 0;
+  }
+
+  int master_ = -1;
+  int slave_ = -1;
+  pid_t pid_ = -1;
+  int status_ = -1;
+  std::string shown_;
+};
+
+// Whether modes are the terminal's normal ones: lines edited and echoed, signals on.
+inline bool SaneModes(const termios& modes) {
+  return (modes.c_lflag & ICANON) && (modes.c_lflag & ECHO) && (modes.c_lflag & ISIG) && (modes.c_iflag & ICRNL) &&
+         (modes.c_oflag & OPOST);
+}
+
+}  // namespace traccia::support
