@@ -41,6 +41,14 @@ foreach(size 16 22 24 32 48 64 128 256)
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
 install(FILES data/completion/traccia DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
+# zsh looks in vendor-completions for Debian's packages, and in site-functions under /usr/local.
+if(CMAKE_INSTALL_PREFIX STREQUAL "/usr")
+  set(TRACCIA_ZSH_COMPLETIONS ${CMAKE_INSTALL_DATADIR}/zsh/vendor-completions)
+else()
+  set(TRACCIA_ZSH_COMPLETIONS ${CMAKE_INSTALL_DATADIR}/zsh/site-functions)
+endif()
+install(FILES data/completion/_traccia DESTINATION ${TRACCIA_ZSH_COMPLETIONS})
+install(FILES data/completion/traccia.fish DESTINATION ${CMAKE_INSTALL_DATADIR}/fish/vendor_completions.d)
 install(FILES debian/copyright ${TRACCIA_GZIPPED}/changelog.Debian.gz
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 

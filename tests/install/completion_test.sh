@@ -1,33 +1,29 @@
 #!/bin/bash
 # SPDX-License-Identifier: GPL-2.0-or-later
-# The bash completion, sourced as bash-completion does and alone: each case is a command line
-# typed up to the cursor (a trailing blank starts a new word) and the completions expected.
-# Every option that a command's --help names is among its completions, so that they cannot drift.
+# A shell's completion of traccia, loaded as that shell loads it, on the cases of
+# completion_cases (each a command line typed up to the cursor and the completions expected);
+# and every option that a command's --help names is among its completions, so that the two
+# cannot drift. bash's is sourced as bash-completion does and alone, zsh's is loaded by compinit
+# in an interactive zsh (zsh_complete.zsh), fish's answers `complete -C`.
 set -u
-usage='usage: completion_test.sh COMPLETION TRACCIA [BASH_COMPLETION]'
-completion=$(realpath "${1:?$usage}")
-traccia=$(realpath "${2:?$usage}")
-library=${3:-}
+usage='usage: completion_test.sh bash|zsh|fish COMPLETION TRACCIA [BASH_COMPLETION]'
+shell=${1:?$usage}
+completion=$(realpath "${2:?$usage}")
+traccia=$(realpath "${3:?$usage}")
+library=${4:-}
+here=$(dirname "$(realpath "$0")")
 
-cases='
-traccia |eval sample plot replay
-traccia p|plot
-traccia --|--display= --graphics= --scale --help --version
-traccia --v|--version
-traccia --display=w|window
-traccia --display |auto terminal window
-traccia --graphics=s|sixel symbols
-traccia --display=window --s|--scale
-traccia plot sin(w) --c|--cursor
-traccia plot --from -3 --|--from --to --cursor --help
-traccia sample -|--from --to --help
-traccia replay keys --o|--out
-traccia replay keys --out |fixture_folder
-traccia plot -o |fixture_folder fixture_plot.png
-traccia replay |fixture_folder fixture_notes.txt fixture_plot.png
-traccia --scale 2 |--display= --graphics= --scale --help --version
-traccia plot --cursor |
-'
+lines=()
+expected=()
+while IFS='|' read -r line wanted not_for; do
+    [[ -z $line || $line == '#'* || $not_for == "$shell:"* ]] && continue
+    lines+=("$line")
+    expected+=("$wanted")
+done <"$here/completion_cases"
+commands=(eval sample plot replay)
+for command in "${commands[@]}"; do
+    lines+=("traccia $command -")
+done
 
 # The words of a line as bash splits them for completion: at blanks, and at "=" as a word of its own.
 split_line() {
@@ -44,8 +40,8 @@ split_line() {
     words+=("$word")
 }
 
-# The completions of a line, sorted, one line each.
-complete_line() {
+# bash's completions of a line, on one line.
+bash_complete_line() {
     local line=$1
     split_line "$line"
     [[ ${words[-1]} == '' && ${words[-2]-} == '=' ]] && unset 'words[-1]'
@@ -55,26 +51,49 @@ complete_line() {
     COMP_POINT=${#line}
     COMPREPLY=()
     _traccia traccia "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
-    printf '%s\n' "${COMPREPLY[@]}" | sed '/^$/d' | sort
+    echo "${COMPREPLY[*]}"
 }
 
-run_cases() {
-    local failed=0 line expected wanted got command option
-    while IFS='|' read -r line expected; do
-        [[ -z $line ]] && continue
-        got=$(complete_line "$line" | tr '\n' ' ')
-        read -ra wanted <<< "$expected"
-        expected=$(printf '%s\n' "${wanted[@]}" | sed '/^$/d' | sort | tr '\n' ' ')
-        if [[ $got != "$expected" ]]; then
-            echo "${label}: '$line' completes to '$got', not '$expected'"
+# The completions of every line, one line each, in the shell's own form.
+answers() {
+    local line
+    case $shell in
+        bash) for line in "${lines[@]}"; do bash_complete_line "$line"; done ;;
+        zsh) timeout 300 zsh -f "$here/zsh_complete.zsh" "$completion" "${lines[@]}" ;;
+        fish)
+            for line in "${lines[@]}"; do
+                # shellcheck disable=SC2016
+                fish --no-config -c 'source $argv[1]; and complete -C $argv[2] | cut -f1' \
+                    "$completion" "$line" | tr '\n' ' '
+                echo
+            done
+            ;;
+    esac
+}
+
+# Words sorted, in one form for all shells: --display=window is window; --display= and folder/
+# lose their last character.
+normal() { tr ' ' '\n' | sed -e 's/^--[a-z-]*=\(.\)/\1/' -e 's/[=/]$//' -e '/^$/d' | sort | tr '\n' ' '; }
+
+check() {
+    local got failed=0 i answer wanted command option
+    got=$(answers) || { echo "$label: the completion failed"; return 1; }
+    mapfile -t got <<<"$got"
+    [[ ${#got[@]} == "${#lines[@]}" ]] || { echo "$label: ${#got[@]} answers for ${#lines[@]} lines"; return 1; }
+    for i in "${!lines[@]}"; do
+        answer=$(normal <<<"${got[i]}")
+        if ((i < ${#expected[@]})); then
+            wanted=$(normal <<<"${expected[i]}")
+            [[ $answer == "$wanted" ]] && continue
+            echo "$label: '${lines[i]}' completes to '$answer', not '$wanted'"
             failed=1
+            continue
         fi
-    done <<< "$cases"
-    for command in eval sample plot replay; do
-        got=$(complete_line "traccia $command -")
+        command=${lines[i]#traccia }
+        command=${command% -}
         for option in $("$traccia" "$command" --help | grep -oE '(^|[][ |(])--?[a-z][a-z0-9-]*' | sed 's/^[][ |(]//'); do
-            if ! grep -qx -- "$option" <<< "$got"; then
-                echo "${label}: 'traccia $command -' does not complete to $option, which its --help names"
+            if [[ " $answer " != *" $option "* ]]; then
+                echo "$label: 'traccia $command -' does not complete to $option, which its --help names"
                 failed=1
             fi
         done
@@ -85,17 +104,27 @@ run_cases() {
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 cd "$scratch" && mkdir fixture_folder && touch fixture_plot.png fixture_notes.txt || exit 1
-# compopt works only while bash completes a line.
-# shellcheck disable=SC2317
-compopt() { :; }
 
 status=0
-if [[ -n $library ]]; then
-    label='with bash-completion'
-    # shellcheck source=/dev/null
-    (source "$library" && source "$completion" && run_cases) || status=1
-fi
-label='alone'
-# shellcheck source=/dev/null
-(source "$completion" && ! declare -F _init_completion >/dev/null && run_cases) || status=1
+case $shell in
+    bash)
+        # compopt works only while bash completes a line.
+        # shellcheck disable=SC2317
+        compopt() { :; }
+        if [[ -n $library ]]; then
+            label='bash, with bash-completion'
+            # shellcheck source=/dev/null
+            (source "$library" && source "$completion" && check) || status=1
+        fi
+        label='bash, alone'
+        # shellcheck source=/dev/null
+        (source "$completion" && ! declare -F _init_completion >/dev/null && check) || status=1
+        ;;
+    zsh | fish)
+        label=$shell
+        "$shell" -n "$completion" || { echo "$label: $completion does not parse"; exit 1; }
+        check || status=1
+        ;;
+    *) echo "$usage" >&2; exit 2 ;;
+esac
 exit $status

@@ -49,7 +49,8 @@ done
 # Every file in its place.
 for file in usr/bin/traccia usr/share/man/man1/traccia.1.gz usr/share/applications/traccia.desktop \
     usr/share/icons/hicolor/16x16/apps/traccia.png usr/share/icons/hicolor/256x256/apps/traccia.png \
-    usr/share/bash-completion/completions/traccia \
+    usr/share/bash-completion/completions/traccia usr/share/zsh/vendor-completions/_traccia \
+    usr/share/fish/vendor_completions.d/traccia.fish \
     usr/share/doc/traccia/copyright usr/share/doc/traccia/changelog.Debian.gz; do
     [ -f "$root/$file" ] || fail "no /$file"
 done

@@ -1,0 +1,54 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
+# fish completion for traccia: the commands, their options and the options' values. An option
+# already on the line is not offered again, and none after "--".
+
+# The command of the line being completed (its first word), or nothing for the interactive program.
+function __traccia_command
+    set -l words (commandline -opc)
+    contains -- "$words[2]" eval sample plot replay; and echo $words[2]
+end
+
+# True while OPTION may be offered to COMMAND ("" for the interactive program): the line is
+# that command's, and neither OPTION nor "--" is on it yet. The option just before the word
+# being completed is the one whose value that word is.
+function __traccia_offers -a command option
+    test "$(__traccia_command)" = "$command"; or return 1
+    set -l words (commandline -opc)[2..]
+    test "$words[-1]" = $option; and set -e words[-1]
+    for word in $words
+        test $word = --; and return 1
+        test (string replace -r '=.*' '' -- $word) = $option; and return 1
+    end
+    return 0
+end
+
+# PNG files and folders, as bash's completion offers them.
+function __traccia_png_files
+    string match -r -- '^[^\t]*(?:\.png|/)(?:\t.*)?$' (__fish_complete_suffix .png)
+end
+
+complete -c traccia -f
+complete -c traccia -n 'test (count (commandline -opc)) -eq 1' -a eval -d 'evaluate expressions'
+complete -c traccia -n 'test (count (commandline -opc)) -eq 1' -a sample -d 'sample expressions at the 201 abscissae'
+complete -c traccia -n 'test (count (commandline -opc)) -eq 1' -a plot -d 'draw the plot into a PNG file'
+complete -c traccia -n 'test (count (commandline -opc)) -eq 1' -a replay -d 'run the program headless on scripted keys'
+
+complete -c traccia -n '__traccia_offers "" --display' -l display -x -a 'auto terminal window' -d 'where the program runs'
+complete -c traccia -n '__traccia_offers "" --graphics' -l graphics -x -a 'kitty sixel iterm2 symbols' \
+    -d "the terminal's picture protocol"
+complete -c traccia -n '__traccia_offers "" --scale' -l scale -x -a '(seq 1 16)' -d "the window's starting scale"
+complete -c traccia -n '__traccia_offers "" --version' -l version -d 'show the version'
+
+for command in eval sample plot replay ""
+    complete -c traccia -n "__traccia_offers '$command' --help" -l help -d 'show the usage'
+end
+for command in sample plot
+    complete -c traccia -n "__traccia_offers $command --from" -l from -x -d 'the left end of the domain'
+    complete -c traccia -n "__traccia_offers $command --to" -l to -x -d 'the right end of the domain'
+end
+complete -c traccia -n '__traccia_offers plot --cursor' -l cursor -x -d 'the sample the crosshair is on (0 to 200)'
+complete -c traccia -n '__traccia_offers plot -o' -s o -x -a '(__traccia_png_files)' \
+    -d 'the PNG file, - for standard output'
+complete -c traccia -n '__traccia_offers replay --out' -l out -x -a '(__fish_complete_directories)' \
+    -d 'the folder of the snapshots'
+complete -c traccia -n 'test "$(__traccia_command)" = replay' -F
