@@ -20,7 +20,7 @@
 #include "plotter/plot.h"
 #include "presenters/headless/silent_presenter.h"
 #include "presenters/terminal/picture_frame.h"
-#include "presenters/terminal/symbol_picture.h"
+#include "presenters/terminal/cell_plot.h"
 #include "real/real_text.h"
 
 namespace {
@@ -128,16 +128,16 @@ Figures MeasureEncoding(const std::string& graphics, int rounds) {
   curves.title1 = "y = w^2";
   curves.xLabel = "w ";
   curves.yLabel = "y ";
-  traccia::SymbolPicture symbols;
   std::vector<double> ms;
   for (int i = 0; i < rounds; ++i) {
     traccia::DrawPlotOnSample(devices.graphics, curves, 100 + i % 2);
     const auto start = Clock::now();
-    const traccia::IndexedImage frame = traccia::GraphicsImage(devices.display);
     if (graphics == "symbols") {
-      const std::vector<traccia::SymbolCell> cells = symbols.Draw(frame, 80, 30);
+      const std::vector<traccia::SymbolCell> cells =
+          traccia::DrawCellPlot(devices.display.plot, 80, 30, traccia::CellCharacters::kUnicode);
       if (cells.empty()) std::abort();
     } else {
+      const traccia::IndexedImage frame = traccia::GraphicsImage(devices.display);
       std::string out, error;
       const traccia::GraphicsPlan plan{graphics == "kitty" ? traccia::Graphics::kKitty : traccia::Graphics::kSixel, false};
       if (!traccia::PictureFrame(frame, plan, {80, 30, 640, 480}, &out, &error)) std::abort();

@@ -5,12 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "devices/colors.h"
 #include "devices/display.h"
 #include "support/program_run.h"
 #include "support/terminal_screen.h"
@@ -58,6 +62,14 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
+// The readout's lines begin rows of the screen one under the other, from the first column.
+bool ShowsReadout(const std::vector<std::string>& screen, const std::vector<std::string>& readout) {
+  std::size_t found = 0;
+  for (std::size_t row = 0; row < screen.size() && found < readout.size(); ++row)
+    if (screen[row].compare(0, readout[found].size(), readout[found]) == 0) ++found;
+  return !readout.empty() && found == readout.size();
+}
+
 // The pane runs the program, then tells its status and the terminal's modes. The program's
 // process id goes to pidFile: the shell that writes it becomes the program.
 std::string PaneCommand(const std::string& arguments, const fs::path& pidFile) {
@@ -96,12 +108,9 @@ class TerminalTest : public ::testing::Test {
       if (step.kind == Step::kKey) tmux.Keys(step.value);
       if (step.kind != Step::kSnap) continue;
       if (!fs::exists(dir / "headless" / (step.value + ".txt"))) {
-        // The plot, in symbols: the readout's values stand on the last row as text.
-        const bool shown = WaitUntil([&] {
-          const std::vector<std::string> lines = Lines(tmux.Screen());
-          return lines.size() == 25 && lines[24] == readout;
-        });
-        ASSERT_TRUE(shown) << "waiting for the readout '" << readout << "', the terminal shows\n" << tmux.Screen();
+        // The plot, in cells: the readout's lines stand as text on its panel at the left.
+        const bool shown = WaitUntil([&] { return ShowsReadout(Lines(tmux.Screen()), readout); });
+        ASSERT_TRUE(shown) << "waiting for the readout, the terminal shows\n" << tmux.Screen();
         continue;
       }
       const std::vector<std::string> expected = Snapshot(step.value);
@@ -147,7 +156,7 @@ class TerminalTest : public ::testing::Test {
   }
 
   fs::path dir;
-  std::string readout;  // the values expected on the last row of a plot in symbols
+  std::vector<std::string> readout;  // the lines expected on the readout panel of a plot in cells
 };
 
 TEST_F(TerminalTest, ASessionShowsTheHeadlessScreensAndLeavesTheLastOne) {
@@ -165,7 +174,7 @@ TEST_F(TerminalTest, ASessionShowsTheHeadlessScreensAndLeavesTheLastOne) {
                            Text("N"), Key("Enter")})
     steps.push_back(step);
   Replay(steps);
-  readout = "ascissa = -3.00E-02 ordinata = -3.00E-02";  // sample 99: w = -0.03
+  readout = {"ascissa =", "-3.00E-02", "ordinata =", "-3.00E-02"};  // sample 99: w = -0.03
   TmuxSession tmux(PaneCommand("", dir / "pid"), 80, 25);
   ASSERT_NO_FATAL_FAILURE(Play(tmux, steps));
   ASSERT_TRUE(WaitForText(tmux, "status=0", true)) << tmux.Screen(true);
@@ -208,7 +217,7 @@ TEST_F(TerminalTest, SignalsEndTheProgramWithTheTerminalRestored) {
       {"TERM", "status=143", {Text("1"), Key("Enter"), Text("sqrt(w)"), Key("Enter"), Text("-1"), Key("Enter"),
                               Text("1"), Key("Enter")}, "attendi"},
       {"HUP", "status=129", {Text("1"), Key("Enter"), Text("w"), Key("Enter"), Text("0"), Key("Enter"),
-                             Text("1"), Key("Enter")}, "\u258B"},  // the plot's frame, in symbols
+                             Text("1"), Key("Enter")}, "\u250F"},  // the plot's frame, in cells
       {"INT", "status=130", {}, "Quante funzioni"},
   };
   for (const auto& c : cases) {
@@ -254,6 +263,148 @@ TEST_F(TerminalTest, CtrlZSuspendsAndFgDrawsTheScreenAgain) {
   tmux.Keys("Enter");
   ASSERT_TRUE(WaitForText(tmux, "status=130", true)) << tmux.Screen(true);
   ExpectSaneTerminal(tmux.Screen());
+}
+
+// The plot in cells as capture-pane -e shows it, at 80 x 25: the frame's pixels over the 80 x 24
+// cells above the last row, 2 x 4 braille dots a cell, so a dot is 4 x 5 pixels.
+class CellPicture {
+ public:
+  explicit CellPicture(const std::string& coloured) : screen_(kTextColumns, kTextRows) { screen_.Write(coloured); }
+
+  const ScreenCell& At(int column, int row) const { return screen_.At(column, row); }
+  static bool Braille(const ScreenCell& cell) { return cell.character >= 0x2800 && cell.character <= 0x28FF; }
+  bool Dot(int dotColumn, int dotRow) const {
+    static constexpr uint8_t kBit[4][2] = {{0x01, 0x08}, {0x02, 0x10}, {0x04, 0x20}, {0x40, 0x80}};
+    const ScreenCell& cell = At(dotColumn / 2, dotRow / 4);
+    return Braille(cell) && (char32_t(cell.character - 0x2800) & kBit[dotRow % 4][dotColumn % 2]) != 0;
+  }
+  std::vector<int> DotsOfColumn(int dotColumn) const {
+    std::vector<int> dots;
+    for (int dotRow = 0; dotRow < 96; ++dotRow)
+      if (Dot(dotColumn, dotRow)) dots.push_back(dotRow);
+    return dots;
+  }
+
+ private:
+  TerminalScreen screen_;
+};
+
+// A curve as the plot maps it: w across the frame's columns 150 to 629, y up its rows 455 to 25.
+struct MappedCurve {
+  double (*f)(double);
+  double xLow, xHigh, yLow, yHigh;
+  // The dot row of the curve at pixel column x, as a real number.
+  double DotRowAt(double x) const {
+    const double w = xLow + (x - 150) * (xHigh - xLow) / 479;
+    return (455 - (f(w) - yLow) * 430 / (yHigh - yLow)) / 5;
+  }
+  // The dot row at the middle of a dot column, and the rows the curve passes over in it.
+  double Middle(int dotColumn) const { return DotRowAt(4 * dotColumn + 1.5); }
+  std::pair<double, double> Span(int dotColumn) const {
+    const double a = DotRowAt(4 * dotColumn - 2.5), b = DotRowAt(4 * dotColumn + 5.5), m = Middle(dotColumn);
+    return {std::min({a, b, m}), std::max({a, b, m})};
+  }
+};
+
+// The ranges of the plot of f (and g) over the 201 samples from left to right.
+MappedCurve Mapped(double (*f)(double), double left, double right, double (*g)(double) = nullptr) {
+  MappedCurve curve{f, std::min(left, 0.0), std::max(right, 0.0), 0, 0};
+  curve.yLow = curve.yHigh = f(left);
+  for (int k = 0; k <= 200; ++k) {
+    const double w = left + k * (right - left) / 200;
+    for (const double y : {f(w), g ? g(w) : f(w)}) {
+      curve.yLow = std::min(curve.yLow, y);
+      curve.yHigh = std::max(curve.yHigh, y);
+    }
+  }
+  return curve;
+}
+
+// Column by column across the frame, the dots lie where the curve passes, within a dot and a
+// half for the rounding of pixels and dots; a column with no dots is one the crosshair or a
+// text covers. Every braille cell is in the curve's colour.
+void ExpectDotsFollow(const CellPicture& picture, const MappedCurve& curve, int pcColor) {
+  int followed = 0, covered = 0;
+  for (int dotColumn = 38; dotColumn <= 157; ++dotColumn) {
+    const std::vector<int> dots = picture.DotsOfColumn(dotColumn);
+    const auto [low, high] = curve.Span(dotColumn);
+    if (dots.empty()) {
+      const ScreenCell& cell = picture.At(dotColumn / 2, int(curve.Middle(dotColumn)) / 4);
+      EXPECT_TRUE(SameColourNearly(cell.foreground, kPalette[colors::kWhite]) || std::isalnum(int(cell.character)))
+          << "no dots in dot column " << dotColumn << ", the cell there holds U+" << std::hex << int(cell.character);
+      ++covered;
+      continue;
+    }
+    EXPECT_GE(dots.front(), low - 1.5) << "dot column " << dotColumn;
+    EXPECT_LE(dots.back(), high + 1.5) << "dot column " << dotColumn;
+    for (const int dotRow : dots)
+      EXPECT_TRUE(SameColourNearly(picture.At(dotColumn / 2, dotRow / 4).foreground, kPalette[pcColor])) << "dot column " << dotColumn;
+    ++followed;
+  }
+  EXPECT_LE(covered, 6);
+  EXPECT_GE(followed, 114);
+}
+
+double SinTimesW(double w) { return std::sin(w) * w; }
+double Sine(double w) { return std::sin(w); }
+double Cosine(double w) { return std::cos(w); }
+
+// In a terminal without pictures the plot is drawn in the cells: the curve in braille that
+// follows the function, the texts as text, the readout on its panel following the crosshair.
+TEST_F(TerminalTest, ThePlotInCellsIsTheCurveInBrailleAndItsTextsAsText) {
+  TmuxSession tmux(PaneCommand("", dir / "pid"), 80, 25);
+  const std::vector<Step> steps = {Text("1"), Key("Enter"), Text("sin(w)*w"), Key("Enter"), Text("-10"),
+                                   Key("Enter"), Text("10"), Key("Enter")};
+  readout = {"ascissa =", " 0.00E+00", "ordinata =", " 0.00E+00"};
+  ASSERT_NO_FATAL_FAILURE(Play(tmux, steps));
+  ASSERT_TRUE(WaitUntil([&] { return ShowsReadout(Lines(tmux.Screen()), readout); })) << tmux.Screen();
+  const CellPicture picture(tmux.ColouredScreen());
+  ExpectDotsFollow(picture, Mapped(SinTimesW, -10, 10), colors::kYellow);
+  const std::string screen = tmux.Screen();
+  // The title, the ends of both ranges and the x axis' label with its scale.
+  for (const char* text : {"y = sin(w)*w", "-1.00E+01", " 1.00E+01", " 7.91E+00", "-5.44E+00", "w , (scala 1: 1.000E+00)"})
+    EXPECT_NE(screen.find(text), std::string::npos) << text << " is not in\n" << screen;
+  const std::vector<std::string> lines = Lines(screen);
+  const auto panel = std::find_if(lines.begin(), lines.end(), [](const std::string& line) { return line.rfind("ascissa =", 0) == 0; });
+  ASSERT_NE(panel, lines.end());
+  EXPECT_TRUE(SameColourNearly(picture.At(0, int(panel - lines.begin())).background, kPalette[colors::kRed]));
+
+  for (int i = 0; i < 20; ++i) tmux.Keys("Right");
+  readout = {"ascissa =", " 2.00E+00", "ordinata =", " 1.82E+00"};  // sample 120: sin(2) * 2
+  ASSERT_TRUE(WaitUntil([&] { return ShowsReadout(Lines(tmux.Screen()), readout); })) << tmux.Screen();
+  tmux.Keys("Escape");
+  ASSERT_TRUE(WaitForText(tmux, "Vuoi cambiare")) << tmux.Screen();
+}
+
+// Two curves, each in its colour: where they are apart, each curve's dots are its own.
+TEST_F(TerminalTest, TwoCurvesInCellsEachInItsColour) {
+  TmuxSession tmux(PaneCommand("", dir / "pid"), 80, 25);
+  const std::vector<Step> steps = {Text("2"), Key("Enter"), Text("sin(w)"), Key("Enter"), Text("cos(w)"),
+                                   Key("Enter"), Text("-3"), Key("Enter"), Text("3"), Key("Enter")};
+  readout = {"ascissa =", " 0.00E+00", "ordinata1 =", " 0.00E+00", "ordinata2 =", " 1.00E+00"};
+  ASSERT_NO_FATAL_FAILURE(Play(tmux, steps));
+  ASSERT_TRUE(WaitUntil([&] { return ShowsReadout(Lines(tmux.Screen()), readout); })) << tmux.Screen();
+  const CellPicture picture(tmux.ColouredScreen());
+  const MappedCurve first = Mapped(Sine, -3, 3, Cosine), second{Cosine, first.xLow, first.xHigh, first.yLow, first.yHigh};
+  int apart = 0;
+  for (int dotColumn = 38; dotColumn <= 157; ++dotColumn) {
+    if (std::abs(first.Middle(dotColumn) - second.Middle(dotColumn)) < 16) continue;
+    ++apart;
+    for (const auto& [curve, color] : {std::pair{first, colors::kYellow}, std::pair{second, colors::kLightBlue}}) {
+      const auto [low, high] = curve.Span(dotColumn);
+      int dots = 0;
+      for (int dotRow = int(low - 1.5); dotRow <= int(high + 1.5); ++dotRow) {
+        if (!picture.Dot(dotColumn, dotRow)) continue;
+        EXPECT_TRUE(SameColourNearly(picture.At(dotColumn / 2, dotRow / 4).foreground, kPalette[color])) << "dot column " << dotColumn;
+        ++dots;
+      }
+      const ScreenCell& cell = picture.At(dotColumn / 2, int(curve.Middle(dotColumn)) / 4);
+      EXPECT_TRUE(dots > 0 || !CellPicture::Braille(cell)) << "no dots of the curve in dot column " << dotColumn;
+    }
+  }
+  EXPECT_GT(apart, 60);
+  const std::string screen = tmux.Screen();
+  EXPECT_NE(screen.find("sin(w),cos(w)"), std::string::npos) << screen;
 }
 
 // Without a terminal on both standard input and output, one line says why, and nothing starts.

@@ -15,7 +15,7 @@ struct PresenterOptions {
 };
 
 // The interactive presenters are modules loaded only when used, so that their libraries
-// (ncurses, chafa, SDL2) are never mapped by the batch commands. Each exports this function:
+// (ncurses, libsixel, SDL2) are never mapped by the batch commands. Each exports this function:
 // a presenter, or nullptr with the reason it cannot open.
 using OpenPresenterFunction = Presenter* (*)(const PresenterOptions& options, std::string* error);
 constexpr const char* kOpenPresenterSymbol = "TracciaOpenPresenter";

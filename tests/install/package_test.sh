@@ -34,7 +34,7 @@ dpkg-deb -x "$deb" "$root" && dpkg-deb -x "$dbgsym" "$scratch/dbgsym" || fail "d
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Section)" = math ] || fail "Section is not math"
 depends=$(field Depends)
-for library in libc6 libpng16-16 libtinfo6 libchafa0 libsixel1 libsdl2-2.0-0; do
+for library in libc6 libpng16-16 libtinfo6 libsixel1 libsdl2-2.0-0; do
     case ", $depends" in *", $library "*) ;; *) fail "Depends lacks $library: $depends" ;; esac
 done
 case $depends in *libstdc++*) fail "Depends names the C++ runtime, which is linked in: $depends" ;; esac

@@ -6,13 +6,13 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 
-#include "devices/cp437.h"
 #include "devices/indexed_image.h"
+#include "presenters/terminal/cell_plot.h"
 #include "presenters/terminal/picture_frame.h"
 #include "presenters/terminal/screen_print.h"
 #include "presenters/terminal/signal_pipe.h"
-#include "presenters/terminal/symbol_picture.h"
 #include "platform/write_all.h"
 
 namespace traccia {
@@ -225,8 +225,8 @@ void TerminalPresenter::ShowText(const Display& display) {
 }
 
 void TerminalPresenter::ShowGraphics(const Display& display) {
-  const IndexedImage frame = GraphicsImage(display);
   if (probe_.plan.graphics != Graphics::kSymbols) {
+    const IndexedImage frame = GraphicsImage(display);
     const PictureArea area = FitPicture(probe_.geometry);
     std::string error;
     if (PictureFrame(frame, probe_.plan, area, &frame_, &error)) {
@@ -239,16 +239,12 @@ void TerminalPresenter::ShowGraphics(const Display& display) {
     }
     probe_.plan.graphics = Graphics::kSymbols;  // the picture cannot be made: symbols will do
   }
+  // The last row stays free, as under a picture.
   const int columns = screen_.Columns();
   const int rows = screen_.Rows() - 1;
-  // The readout's values are too small for symbols: they go on the last row as text.
-  std::string values;
-  for (const PlotText& line : display.plot.readout) {
-    const std::string& text = line.text;
-    if (!values.empty()) values += ' ';
-    values += Cp437ToUtf8(text);
-  }
-  screen_.DrawSymbols(symbols_.Draw(frame, columns, rows), columns, rows, values);
+  const CellCharacters characters =
+      CellCharactersOfLocale(std::getenv("LC_ALL"), std::getenv("LC_CTYPE"), std::getenv("LANG"));
+  screen_.DrawSymbols(DrawCellPlot(display.plot, columns, rows, characters), columns, rows);
   if (!screen_.Refresh()) End(ExitStatus::kInputEnded);
 }
 

@@ -9,7 +9,6 @@
 #include "presenters/terminal/key_decoder.h"
 #include "presenters/terminal/terminal_description.h"
 #include "presenters/terminal/signal_pipe.h"
-#include "presenters/terminal/symbol_picture.h"
 #include "presenters/terminal/terminal_probe.h"
 #include "presenters/terminal/text_screen.h"
 #include "presenters/sdl_speaker/sdl_speaker.h"
@@ -56,7 +55,6 @@ class TerminalPresenter : public Presenter {
   TerminalDescription terminal_;
   TerminalProbe probe_;
   TextScreen screen_;
-  SymbolPicture symbols_;
   SdlSpeaker tone_;
   bool sound_ = false;
   std::string typed_;  // bytes read and not yet decoded

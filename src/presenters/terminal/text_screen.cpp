@@ -115,16 +115,15 @@ void TextScreen::DrawText(const Display& display) {
   cursorColumn_ = display.cursorColumn;
 }
 
-void TextScreen::DrawSymbols(const std::vector<SymbolCell>& cells, int columns, int rows, std::string_view lastRow) {
+void TextScreen::DrawSymbols(const std::vector<SymbolCell>& cells, int columns, int rows) {
   Erase();
   for (int row = 0; row < rows; ++row)
     for (int column = 0; column < columns; ++column) {
       const SymbolCell& cell = cells[std::size_t(row) * std::size_t(columns) + std::size_t(column)];
-      Put(row, column, cell.character, {Style::kPicture, uint8_t((cell.background & 15) << 4 | (cell.foreground & 15))});
+      // Texts as the text screen's, so that without colours the readout stands out as on red.
+      const Style::Kind kind = cell.text ? Style::kText : Style::kPicture;
+      Put(row, column, cell.character, {kind, uint8_t((cell.background & 15) << 4 | (cell.foreground & 15))});
     }
-  // The readout's values: without colours, in reverse video as its red panel would be.
-  const Style values = depths_.text == ColorDepth::kNone ? Style{Style::kText, 0x40} : Style{};
-  PutText(rows_ - 1, 0, lastRow, values);
   cursorVisible_ = false;
 }
 

@@ -18,6 +18,7 @@ struct SymbolCell {
   char32_t character = U' ';
   int foreground = 7;
   int background = 0;
+  bool text = false;  // a character of a text, coloured as the text screen's are
 };
 
 // The terminal's cells: the emulated text screen in the top-left 80 x 25 cells, the plot drawn
@@ -45,7 +46,7 @@ class TextScreen {
   void RepaintAll() { repaint_ = true; }
 
   void DrawText(const Display& display);
-  void DrawSymbols(const std::vector<SymbolCell>& cells, int columns, int rows, std::string_view lastRow);
+  void DrawSymbols(const std::vector<SymbolCell>& cells, int columns, int rows);
   void DrawBlank();  // under a picture: blank cells, no cursor
   void DrawNotice();
   // Sends the changed cells in one piece of synchronized output; false when that write failed.
