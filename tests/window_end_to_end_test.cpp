@@ -16,6 +16,7 @@
 #include "platform/png.h"
 #include "presenters/window/window_frame.h"
 #include "support/program_run.h"
+#include "support/scripted_presenter.h"
 #include "support/x_display.h"
 
 namespace traccia::support {
@@ -136,6 +137,11 @@ class WindowSession {
   void Key(const std::string& names) const { display_.Run("xdotool key --delay 30 " + names); }
   void Type(const std::string& text) const { display_.Run("xdotool type --delay 30 -- " + ShellQuoted(text)); }
   void Close() const { display_.Run(ShellQuoted(TRACCIA_X_WINDOW) + " close " + window_); }
+  // An xdotool command chain of the pointer, %W the program's window.
+  void Pointer(std::string commands) const {
+    for (std::size_t at; (at = commands.find("%W")) != std::string::npos;) commands.replace(at, 2, window_);
+    display_.Run("xdotool " + commands);
+  }
   int DifferenceFrom(const fs::path& png, int scale, int wanted = 0) const {
     return support::DifferenceFrom(display_, window_, png, scale, wanted);
   }
@@ -179,6 +185,37 @@ TEST(WindowEndToEnd, SessionShowsWhatTheHeadlessSnapshotsShow) {
   EXPECT_EQ(session.Status(), 0);
   // Nothing of SDL's, ALSA's or the X libraries' reaches the terminal.
   EXPECT_EQ(ReadWholeFile(session.Dir() / "traccia.log"), "");
+}
+
+// A click on the plot moves the crosshair to the sample nearest it, as that many arrow keys
+// do; a drag takes it along; off the plot area the pointer does nothing.
+TEST(WindowEndToEnd, AClickOnThePlotIsTheArrowKeysToTheSampleUnderIt) {
+  const WindowSession session(1400, 1100, "--display=window --scale 2");
+  ASSERT_TRUE(session.Open()) << "no window; see " << session.Dir();
+  // Column 450 of sin(w) over -3 .. 3 is nearest sample 125: 25 samples right of the middle.
+  const fs::path snaps = ReplayHeadless("1\nsin(w)\n-3\n3\n" + Repeated("<Right>", 5) + "<snap five>" +
+                                            Repeated("<Right>", 20) + "<snap right25><Esc>n\nN\n",
+                                        session.Dir());
+  for (const char* answer : {"1", "sin(w)", "-3", "3"}) {
+    session.Type(answer);
+    session.Key("Return");
+  }
+  // At scale 2 frame pixel (x, y) is the window's (2x, 2y) to (2x + 1, 2y + 1).
+  session.Pointer("mousemove --window %W 901 481 click 1");
+  EXPECT_EQ(session.DifferenceFrom(snaps / "right25.png", 2), 0) << "the click at column 450";
+  session.Pointer("mousemove --window %W 100 481 click 1");  // the readout panel
+  session.Pointer("mousemove --window %W 901 30 click 1");   // above the plot area
+  EXPECT_EQ(session.DifferenceFrom(snaps / "right25.png", 2), 0) << "a click off the plot area";
+  // Pressed at column 300, dragged to the column of sample 105 (150 + 105 * 479 / 200 = 401.5).
+  session.Pointer("mousemove --window %W 600 481 mousedown 1 mousemove --window %W 700 481 "
+                  "mousemove --window %W 803 481 mouseup 1");
+  EXPECT_EQ(session.DifferenceFrom(snaps / "five.png", 2), 0) << "the drag to column 401";
+  session.Key("Escape");
+  session.Type("n");
+  session.Key("Return");
+  session.Type("N");
+  session.Key("Return");
+  EXPECT_EQ(session.Status(), 0);
 }
 
 // With no --scale the window starts at the largest whole scale the desktop holds, here 2; its

@@ -10,11 +10,16 @@ namespace traccia {
 struct Key {
   bool extended = false;
   uint8_t code = 0;  // the character, or the scan code of an extended key
+  // Not a key but the pointer (a mouse button or a touch) pressed or dragged at pixel (x, y)
+  // of the graphics frame; only the plot's crosshair answers it, everything else passes it by.
+  bool pointer = false;
+  int x = 0, y = 0;
 
   static constexpr Key Character(uint8_t c) { return {false, c}; }
   static constexpr Key Extended(uint8_t scan) { return {true, scan}; }
   // A key that gives no character (a typed character with no code page 437 form).
   static constexpr Key WithoutCharacter() { return {true, 0}; }
+  static constexpr Key PointerAt(int x, int y) { return {false, 0, true, x, y}; }
 };
 
 namespace keys {

@@ -87,11 +87,13 @@ void TextConsole::WriteLine(std::string_view text) {
   NextRow();
 }
 
-std::optional<Key> TextConsole::NextKey() {
-  if (inputEnded_) return std::nullopt;
-  std::optional<Key> key = presenter_.WaitKey(display_);
-  if (!key) inputEnded_ = true;
-  return key;
+std::optional<Key> TextConsole::NextKey(bool takePointer) {
+  for (;;) {
+    if (inputEnded_) return std::nullopt;
+    std::optional<Key> key = presenter_.WaitKey(display_);
+    if (!key) inputEnded_ = true;
+    if (!key || !key->pointer || takePointer) return key;
+  }
 }
 
 // The echo is contiguous, so the last character sits just before the cursor, on the row above
@@ -136,18 +138,26 @@ uint8_t TextConsole::ReadAnswer() {
 }
 
 uint8_t TextConsole::WaitKey() {
+  for (;;) {
+    const Key key = WaitKeyOrPointer();
+    if (!key.pointer) return key.code;
+  }
+}
+
+Key TextConsole::WaitKeyOrPointer() {
   if (pendingScanCode_) {
     uint8_t scan = *pendingScanCode_;
     pendingScanCode_.reset();
-    return scan;
+    return Key::Character(scan);
   }
-  std::optional<Key> key = NextKey();
-  if (!key) return keys::kEsc;
+  std::optional<Key> key = NextKey(true);
+  if (!key) return Key::Character(keys::kEsc);
+  if (key->pointer) return *key;
   if (key->extended) {
     pendingScanCode_ = key->code;
-    return 0;
+    return Key::Character(0);
   }
-  return key->code;
+  return Key::Character(key->code);
 }
 
 void TextConsole::Pause(int ms) { presenter_.Sleep(ms, display_); }

@@ -29,6 +29,8 @@ class TextConsole {
   std::string ReadLine(int maxLength);
   uint8_t ReadAnswer();  // first character of the line, 13 when it is empty
   uint8_t WaitKey();     // extended keys: 0, then the scan code
+  // As WaitKey, but the pointer on the graphics frame comes back too, as itself.
+  Key WaitKeyOrPointer();
   void Pause(int ms);
   void StartTone(int hz);  // 18 Hz or less is ignored
   void StopTone();
@@ -47,7 +49,8 @@ class TextConsole {
   void RemoveRow(int row);  // rows below move up; the bottom row becomes blank
   void NextRow();
   void EraseLastEcho();
-  std::optional<Key> NextKey();  // nullopt once input has ended
+  // nullopt once input has ended. The pointer is passed by unless it is asked for.
+  std::optional<Key> NextKey(bool takePointer = false);
 
   Display& display_;
   Presenter& presenter_;

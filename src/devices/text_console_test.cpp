@@ -242,6 +242,22 @@ TEST_F(ConsoleTest, WaitKeyGivesExtendedKeysAsZeroAndThenTheirScanCode) {
   EXPECT_EQ(Row(1), "");  // no echo
 }
 
+TEST_F(ConsoleTest, ThePointerPassesByTheLinesAndKeysButComesToWhoAsksForIt) {
+  presenter = ScriptedPresenter("a<click 10 20>b\n<click 1 2><Left><click 3 4>x");
+  EXPECT_EQ(console.ReadLine(255), "ab");
+  EXPECT_EQ(Row(1), "ab");
+  EXPECT_EQ(console.WaitKey(), 0);  // the left arrow, the click before it passed by
+  EXPECT_EQ(console.WaitKey(), 75);
+  const Key click = console.WaitKeyOrPointer();
+  EXPECT_TRUE(click.pointer);
+  EXPECT_EQ(click.x, 3);
+  EXPECT_EQ(click.y, 4);
+  const Key x = console.WaitKeyOrPointer();
+  EXPECT_FALSE(x.pointer);
+  EXPECT_EQ(x.code, 'x');
+  EXPECT_EQ(console.WaitKeyOrPointer().code, 27);  // input has ended
+}
+
 TEST_F(ConsoleTest, AfterInputEndsNothingWaitsAgain) {
   Type("ab");
   EXPECT_FALSE(console.InputEnded());

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "plotter/cursor.h"
 
+#include <cstdlib>
+
 #include "real/real_text.h"
 #include "devices/colors.h"
 #include "devices/key.h"
@@ -78,6 +80,19 @@ void Crosshair::ShowReadout(int k) {
   ReadoutLine(5, 280, colors::kLightBlue, FormatScientific(curves_.ys2[k], 9));
 }
 
+int Crosshair::NearestSample(int x, int current) const {
+  int nearest = current;
+  int distance = std::abs(MapX(state_, curves_.xs[current]) - x);
+  for (int k = 0; k < curves_.count; ++k) {
+    const int d = std::abs(MapX(state_, curves_.xs[k]) - x);
+    if (d < distance || (d == distance && std::abs(k - current) < std::abs(nearest - current))) {
+      nearest = k;
+      distance = d;
+    }
+  }
+  return nearest;
+}
+
 int MiddleSample(int count) { return static_cast<int>(Round(Real::FromInt(count - 1) / Real::FromInt(2))); }
 
 int RunCursorLoop(TextConsole& console, Crosshair& crosshair, int count, int startIndex) {
@@ -86,18 +101,28 @@ int RunCursorLoop(TextConsole& console, Crosshair& crosshair, int count, int sta
   uint8_t key = 0;
   // Once input has ended WaitKey gives Esc, which ends the loop as a typed Esc does.
   while (key != keys::kEsc && !console.InputEnded()) {
-    key = console.WaitKey();
-    if (key == keys::kScanUp || key == keys::kScanDown) Beep(console);
-    if (key != kTypedLeft && key != kTypedRight) continue;
-    previousIndex = cursorIndex;
-    cursorIndex += key == kTypedLeft ? -1 : 1;
-    if (cursorIndex < 0) {
-      Beep(console);
-      previousIndex = cursorIndex = 0;
-    }
-    if (cursorIndex > count - 1) {
-      Beep(console);
-      previousIndex = cursorIndex = count - 1;
+    const Key input = console.WaitKeyOrPointer();
+    key = input.pointer ? 0 : input.code;
+    if (input.pointer) {
+      const bool onPlot = input.x >= kFrameLeft && input.x <= kFrameRight && input.y >= kFrameTop &&
+                          input.y <= kFrameBottom;
+      const int target = onPlot ? crosshair.NearestSample(input.x, cursorIndex) : cursorIndex;
+      if (target == cursorIndex) continue;
+      previousIndex = cursorIndex;
+      cursorIndex = target;
+    } else {
+      if (key == keys::kScanUp || key == keys::kScanDown) Beep(console);
+      if (key != kTypedLeft && key != kTypedRight) continue;
+      previousIndex = cursorIndex;
+      cursorIndex += key == kTypedLeft ? -1 : 1;
+      if (cursorIndex < 0) {
+        Beep(console);
+        previousIndex = cursorIndex = 0;
+      }
+      if (cursorIndex > count - 1) {
+        Beep(console);
+        previousIndex = cursorIndex = count - 1;
+      }
     }
     crosshair.EraseCursor(previousIndex);
     crosshair.DrawCursor(cursorIndex);

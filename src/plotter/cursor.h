@@ -25,6 +25,8 @@ class Crosshair {
   void ShowReadout(int k);  // the abscissa and ordinate(s) of sample k
   void ReleaseBlock();      // when the plot is left with the crosshair still on the screen
   bool HoldsBlock() const { return !SavedBlock.empty(); }
+  // The sample whose column is nearest column x; of samples as near, the one nearest current.
+  int NearestSample(int x, int current) const;
 
  private:
   void ReadoutLine(std::size_t line, int y, int color, std::string_view text);
@@ -39,7 +41,9 @@ class Crosshair {
 int MiddleSample(int count);
 
 // The keys of the plot, with the crosshair already on startIndex, until Esc or the end of
-// input. Gives the sample the crosshair ends on; the block is still held.
+// input; the pointer pressed or dragged on the plot area moves the crosshair to the sample
+// nearest it, as that many arrow keys would, but never beeps. Gives the sample the crosshair
+// ends on; the block is still held.
 int RunCursorLoop(TextConsole& console, Crosshair& crosshair, int count, int startIndex);
 
 }  // namespace traccia

@@ -182,5 +182,58 @@ TEST_F(CursorLoop, TwoCurvesCrosshairFollowsCurveOne) {
                  {9, 265, "ordinata2 ="}, {9, 280, "-7.50E+00"}});
 }
 
+// The pointer goes to the sample whose column is nearest, as that many arrow keys would go,
+// but a pointer move never beeps and a pointer off the plot area does nothing.
+TEST_F(CursorLoop, PointerMovesToTheNearestSampleAsTheArrowsWould) {
+  curves = OneCurve("-3", "3", Identity);  // the columns depend on the domain alone
+  // Sample 125 stands at column 449 and sample 126 at 452: column 450 is nearest 125.
+  Run("<click 450 240><snap click>" + Repeated("<Left>", 25) + Repeated("<Right>", 25) + "<snap keys><Esc>");
+  ASSERT_EQ(presenter->snapshots.size(), 2u);
+  EXPECT_EQ(Screen(0), Screen(1));
+  EXPECT_EQ(Screen(0), PlotOnSample(curves, 125));
+  EXPECT_EQ(presenter->snapshots[0].display.plot.crosshair.sample, 125);
+  EXPECT_EQ(presenter->events[0], "0 pause 1");  // a move's pause, as after a key
+
+  const struct {
+    const char* clicks;
+    int sample;
+    int moves;  // 1 ms pauses
+  } cases[] = {
+      {"<click 450 25>", 125, 1},                 // anywhere in the column, the area's rows included
+      {"<click 450 455>", 125, 1},
+      {"<click 150 240>", 0, 1},                  // the ends, without a beep
+      {"<click 629 240>", 200, 1},
+      {"<click 390 240>", 100, 0},                // the sample it is on: nothing to do
+      {"<click 149 240>", 100, 0},                // off the plot area: the readout panel, the margins
+      {"<click 630 240>", 100, 0},
+      {"<click 450 24>", 100, 0},
+      {"<click 450 456>", 100, 0},
+      {"<click 50 240>", 100, 0},
+      {"<click 200 100><click 300 100><click 450 100>", 125, 3},  // a drag: where it ends
+      {"<click 450 100><click 10 100>", 125, 1},
+  };
+  for (const auto& c : cases) {
+    Run(std::string(c.clicks) + "<snap a><Esc>");
+    ASSERT_EQ(presenter->snapshots.size(), 1u) << c.clicks;
+    EXPECT_EQ(Screen(0), PlotOnSample(curves, c.sample)) << c.clicks;
+    EXPECT_EQ(Pauses(1), c.moves) << c.clicks;
+    EXPECT_EQ(Tones(), 0) << c.clicks;
+  }
+}
+
+TEST_F(CursorLoop, PointerOnAColumnOfManySamplesGoesNoFurtherThanItMust) {
+  // A domain far from 0 crowds its samples into a few columns at the right of the frame.
+  curves = OneCurve("1000", "1001", Identity);
+  const PlotState state = ComputePlotGeometry(curves);
+  const int left = MapX(state, curves.xs[0]);
+  int first = 100;  // the sample nearest 100 in the column of sample 0
+  while (MapX(state, curves.xs[first]) != left) --first;
+  ASSERT_GT(first, 0) << "the samples are not crowded";
+  Run("<click " + std::to_string(left) + " 240><snap a><Esc>");
+  ASSERT_EQ(presenter->snapshots.size(), 1u);
+  EXPECT_EQ(presenter->snapshots[0].display.plot.crosshair.sample, first);
+  EXPECT_EQ(Screen(0), PlotOnSample(curves, first));
+}
+
 }  // namespace
 }  // namespace traccia

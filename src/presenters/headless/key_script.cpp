@@ -37,6 +37,27 @@ constexpr std::array<NamedKey, 18> kNamedKeys = {{
 }};
 
 constexpr std::string_view kSnap = "snap ";
+constexpr std::string_view kClick = "click ";
+
+// "X Y" of <click X Y>: decimal pixel coordinates of the graphics frame.
+std::optional<Key> ClickAt(std::string_view where) {
+  int coordinates[2] = {0, 0};
+  const int limits[2] = {639, 479};
+  for (int i = 0; i < 2; ++i) {
+    if (i == 1) {
+      if (where.empty() || where[0] != ' ') return std::nullopt;
+      where.remove_prefix(1);
+    }
+    std::size_t digits = 0;
+    for (; digits < where.size() && digits < 4 && where[digits] >= '0' && where[digits] <= '9'; ++digits) {
+      coordinates[i] = coordinates[i] * 10 + (where[digits] - '0');
+    }
+    if (digits == 0 || coordinates[i] > limits[i]) return std::nullopt;
+    where.remove_prefix(digits);
+  }
+  if (!where.empty()) return std::nullopt;
+  return Key::PointerAt(coordinates[0], coordinates[1]);
+}
 
 bool SnapNameCharacter(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
@@ -106,6 +127,11 @@ std::optional<ScriptStep> KeyScriptReader::ReadNamedStep() {
     const std::string snapName = name.substr(std::min(name.size(), kSnap.size()));
     if (std::string problem = SnapNameProblem(name, snapName); !problem.empty()) return Fail(std::move(problem));
     step = ScriptStep{true, {}, snapName};
+  }
+  if (name.rfind(kClick, 0) == 0) {
+    const std::optional<Key> click = ClickAt(std::string_view(name).substr(kClick.size()));
+    if (!click) return Fail("bad <" + name + ">: write <click X Y>, X from 0 to 639 and Y from 0 to 479");
+    step = ScriptStep{false, *click, ""};
   }
   if (!step && name.size() > kLongest) return Fail("unknown key <" + name.substr(0, 20) + "...>");
   if (!step) return Fail("unknown key <" + name + ">");

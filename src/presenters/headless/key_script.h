@@ -32,7 +32,8 @@ inline constexpr std::size_t kLongestSnapshotName = 250;
 // form as a key without a character), a line end (LF or CRLF) is Enter, "<<" is "<", and
 // <Esc> <Enter> <Left> <Right> <Up> <Down> <Backspace> <Tab> <F1>..<F10> <snap NAME> are
 // named steps, NAME made of letters, digits, '-' and '_', at most 250 of them, and neither
-// "end" nor "pause-" and digits. A NUL byte means the input is not text.
+// "end" nor "pause-" and digits. <click X Y> is the pointer pressed at pixel (X, Y) of the
+// graphics frame, X 0 to 639 and Y 0 to 479. A NUL byte means the input is not text.
 class KeyScriptReader {
  public:
   // name is how messages call the script.

@@ -7,7 +7,7 @@ namespace traccia {
 namespace {
 
 // Steps written compactly: a printable character as itself, another character as #code, an
-// extended key as x<scan code>, a snapshot as snap:NAME; separated by blanks.
+// extended key as x<scan code>, a snapshot as snap:NAME, the pointer as @X,Y; separated by blanks.
 std::string Steps(const KeyScript& script) {
   std::string text;
   for (const ScriptStep& step : script.steps) {
@@ -15,6 +15,8 @@ std::string Steps(const KeyScript& script) {
     if (step.snap) {
       text += "snap:";
       text += step.snapName;
+    } else if (step.key.pointer) {
+      text += '@' + std::to_string(step.key.x) + ',' + std::to_string(step.key.y);
     } else if (step.key.extended) {
       text += 'x';
       text += std::to_string(step.key.code);
@@ -47,6 +49,7 @@ TEST(ParseKeyScript, Steps) {
       {"<snap pause-><snap pause-1a><snap pause>", "snap:pause- snap:pause-1a snap:pause"},
       {"ƒ(w) è", "#159 ( w ) #32 #138"},
       {"€ã", "x0 x0"},
+      {"<click 450 240><click 0 0><click 639 479>a", "@450,240 @0,0 @639,479 a"},
   };
   for (const auto& c : cases) {
     KeyScript script = ParseKeyScript(c.text);
@@ -80,6 +83,15 @@ TEST(ParseKeyScript, ErrorsNameLineAndColumn) {
       {"<snap " + std::string(251, 's') + ">", 1, 1,
        "the snapshot name in <snap ssssssssssssssssssss...> is longer than 250 characters"},
       {"<" + std::string(300, 'k') + ">", 1, 1, "unknown key <kkkkkkkkkkkkkkkkkkkk...>"},
+      // Only pixels of the frame, in plain decimals.
+      {"ab<click 640 0>", 1, 3, "bad <click 640 0>: write <click X Y>, X from 0 to 639 and Y from 0 to 479"},
+      {"<click 0 480>", 1, 1, "bad <click 0 480>: write <click X Y>, X from 0 to 639 and Y from 0 to 479"},
+      {"<click -1 5>", 1, 1, "bad <click -1 5>: write <click X Y>, X from 0 to 639 and Y from 0 to 479"},
+      {"<click 10>", 1, 1, "bad <click 10>: write <click X Y>, X from 0 to 639 and Y from 0 to 479"},
+      {"<click 10  5>", 1, 1, "bad <click 10  5>: write <click X Y>, X from 0 to 639 and Y from 0 to 479"},
+      {"<click 10 5 >", 1, 1, "bad <click 10 5 >: write <click X Y>, X from 0 to 639 and Y from 0 to 479"},
+      {"<click 00010 5>", 1, 1, "bad <click 00010 5>: write <click X Y>, X from 0 to 639 and Y from 0 to 479"},
+      {"<click>", 1, 1, "unknown key <click>"},
   };
   for (const auto& c : cases) {
     KeyScript script = ParseKeyScript(c.text);

@@ -2,6 +2,7 @@
 #include "presenters/window/frame_geometry.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "devices/display.h"
 
@@ -28,6 +29,14 @@ FrameRect PlaceFrame(int width, int height) {
   frame.x = (width - frame.width) / 2;
   frame.y = (height - frame.height) / 2;
   return frame;
+}
+
+std::optional<FramePixel> FramePixelAt(const FrameRect& frame, double x, double y) {
+  if (frame.width <= 0 || frame.height <= 0) return std::nullopt;
+  const double column = std::floor((x - frame.x) * kGraphicsWidth / frame.width);
+  const double row = std::floor((y - frame.y) * kGraphicsHeight / frame.height);
+  if (!(column >= 0 && column < kGraphicsWidth && row >= 0 && row < kGraphicsHeight)) return std::nullopt;
+  return FramePixel{int(column), int(row)};
 }
 
 }  // namespace traccia

@@ -45,5 +45,33 @@ TEST(FrameGeometry, KeepsFourByThreeWithBlackBars) {
   }
 }
 
+TEST(FrameGeometry, APointOfTheWindowIsAPixelOfTheFrameOrNone) {
+  struct Case {
+    FrameRect frame;
+    double x, y;
+    bool onFrame;
+    int column, row;
+  };
+  const Case kCases[] = {
+      {{0, 0, 640, 480}, 450.5, 240.5, true, 450, 240},
+      {{0, 0, 640, 480}, 639.99, 479.99, true, 639, 479},
+      {{0, 0, 640, 480}, 640, 10, false, 0, 0},
+      {{0, 0, 640, 480}, -0.5, 10, false, 0, 0},
+      {{320, 60, 1280, 960}, 320 + 901, 60 + 481, true, 450, 240},  // scale 2, bars around
+      {{320, 60, 1280, 960}, 319, 500, false, 0, 0},                 // on the left bar
+      {{320, 60, 1280, 960}, 800, 59.5, false, 0, 0},                // on the top bar
+      {{0, 50, 400, 300}, 200, 200, true, 320, 240},                 // a fraction
+      {{0, 0, 0, 0}, 0, 0, false, 0, 0},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(testing::Message() << c.x << "," << c.y << " in " << c.frame.width << "x" << c.frame.height);
+    const std::optional<FramePixel> pixel = FramePixelAt(c.frame, c.x, c.y);
+    ASSERT_EQ(pixel.has_value(), c.onFrame);
+    if (!pixel) continue;
+    EXPECT_EQ(pixel->x, c.column);
+    EXPECT_EQ(pixel->y, c.row);
+  }
+}
+
 }  // namespace
 }  // namespace traccia

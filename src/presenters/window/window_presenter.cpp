@@ -184,6 +184,12 @@ void WindowPresenter::Handle(const SDL_Event& event) {
         keys_.push_back(*key);
       }
       break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (event.button.button == SDL_BUTTON_LEFT) Point(event.button.x, event.button.y);
+      break;
+    case SDL_MOUSEMOTION:
+      if ((event.motion.state & SDL_BUTTON_LMASK) != 0) Point(event.motion.x, event.motion.y);
+      break;
     case SDL_TEXTINPUT:
       // Left Alt with a key is no character (Alt+Enter above, the window manager's own); the
       // right one is AltGr, which types @, # and [ on many layouts.
@@ -194,6 +200,19 @@ void WindowPresenter::Handle(const SDL_Event& event) {
     default:
       break;
   }
+}
+
+void WindowPresenter::Point(int x, int y) {
+  // The mouse is in the window's units, the frame placed in the drawable's real pixels.
+  int windowWidth = 0, windowHeight = 0, width = 0, height = 0;
+  SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+  if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0 || windowWidth <= 0 || windowHeight <= 0) return;
+  const std::optional<FramePixel> pixel = FramePixelAt(PlaceFrame(width, height), (x + 0.5) * width / windowWidth,
+                                                       (y + 0.5) * height / windowHeight);
+  if (!pixel) return;
+  // Of a drag only where it is now matters: it takes the place of a pointer not yet taken.
+  if (!keys_.empty() && keys_.back().pointer) keys_.pop_back();
+  keys_.push_back(Key::PointerAt(pixel->x, pixel->y));
 }
 
 void WindowPresenter::HandleEvents(int timeoutMs) {

@@ -45,6 +45,7 @@ class WindowPresenter : public Presenter {
   // Waits up to timeoutMs (-1: without end) for events and handles all that came.
   void HandleEvents(int timeoutMs);
   void Handle(const SDL_Event& event);
+  void Point(int x, int y);  // the left button down or dragged at (x, y) of the window
   int BlinkTimeout(const Display& display) const;
   void UpdateTexture(const Display& display, bool cursorLit);
   void Present();
