@@ -13,6 +13,7 @@
 #include "app/plot_picture.h"
 #include "app/sample_request.h"
 #include "platform/png.h"
+#include "support/png_reading.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/png.h"
+#include "support/png_reading.h"
 #include "support/program_run.h"
 
 namespace {

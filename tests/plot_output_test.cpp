@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/png.h"
+#include "support/png_reading.h"
 #include "support/shell_testing.h"
 
 namespace traccia {

@@ -18,7 +18,7 @@
 
 #include "devices/cp437.h"
 #include "devices/display.h"
-#include "platform/png.h"
+#include "support/png_reading.h"
 #include "support/program_run.h"
 
 namespace traccia {

@@ -15,7 +15,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/png.h"
+#include "support/png_reading.h"
 #include "support/shell_testing.h"
 
 namespace traccia {

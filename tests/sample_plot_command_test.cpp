@@ -14,8 +14,8 @@
 #include "real/real_text.h"
 #include "dialogue/curves_to_plot.h"
 #include "evaluator/sampler.h"
-#include "platform/png.h"
 #include "plotter/plot.h"
+#include "support/png_reading.h"
 #include "support/program_run.h"
 
 namespace traccia {

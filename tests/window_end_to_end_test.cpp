@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "devices/display.h"
-#include "platform/png.h"
 #include "presenters/window/window_frame.h"
+#include "support/png_reading.h"
 #include "support/program_run.h"
 #include "support/scripted_presenter.h"
 #include "support/x_display.h"

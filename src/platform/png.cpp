@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// PNG files: the encoder's bytes through OutputFile, and files read back whole.
+// PNG files: the encoder's bytes through OutputFile.
 #include "platform/png.h"
-
-#include <fstream>
-#include <sstream>
 
 #include "platform/output_file.h"
 
@@ -18,15 +15,6 @@ bool WriteIndexedPng(const std::string& path, const IndexedImage& image, std::st
     return false;
   }
   return WriteOutputFile(path, bytes, error);
-}
-
-std::optional<IndexedImage> ReadIndexedPng(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return DecodeIndexedPng(bytes.str());
 }
 
 }  // namespace traccia

@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
-#include <optional>
 #include <string>
-#include <string_view>
 
 #include "devices/indexed_image.h"
 
@@ -11,15 +9,11 @@ namespace traccia {
 
 // An indexed-colour PNG with the PC palette, so that each pixel's index is its colour number:
 // the file's bytes, made in memory. False when the image is malformed (no pixels, or not
-// width x height of them).
+// width x height of them) or it cannot be encoded.
 bool EncodeIndexedPng(const IndexedImage& image, std::string* bytes);
-// Reads back such a PNG; nullopt when the bytes are not one.
-std::optional<IndexedImage> DecodeIndexedPng(std::string_view bytes);
 
 // The encoded image written to path as OutputFile writes (see platform/output_file.h). False,
 // with the reason, when it cannot be.
 bool WriteIndexedPng(const std::string& path, const IndexedImage& image, std::string* error = nullptr);
-// The PNG in the file at path (tests, comparisons); nullopt when it is not one.
-std::optional<IndexedImage> ReadIndexedPng(const std::string& path);
 
 }  // namespace traccia

@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include <gtest/gtest.h>
 #include <png.h>
+#include <zlib.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/png.h"
+#include "support/png_reading.h"
 
 namespace traccia {
 namespace {
@@ -72,6 +76,35 @@ TEST_F(PngTest, ThePaletteIsExactlyThePcPaletteSoIndexIsColour) {
   for (int i = 0; i < 16; ++i) EXPECT_EQ(row[i], i);
   png_destroy_read_struct(&png, &info, nullptr);
   std::fclose(file);
+}
+
+// libpng stops reading at IEND and checks no length against the file's: the chunks are walked
+// here, so that a miscounted length or bytes left after the end show.
+TEST(PngBytes, AreTheSignatureAndFourChunksEachWithItsCrcAndNothingAfter) {
+  for (auto [w, h] : {std::pair{640, 480}, {1, 1}, {17, 3}}) {
+    std::string png;
+    ASSERT_TRUE(EncodeIndexedPng(Stripes(w, h), &png));
+    ASSERT_EQ(png.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+    const auto number = [&](std::size_t at) {
+      uint32_t value = 0;
+      for (int i = 0; i < 4; ++i) value = value << 8 | uint8_t(png.at(at + i));
+      return value;
+    };
+    std::vector<std::string> types;
+    std::size_t at = 8;
+    while (at + 12 <= png.size()) {
+      const std::size_t length = number(at);
+      ASSERT_LE(at + 12 + length, png.size()) << w << "x" << h;
+      types.push_back(png.substr(at + 4, 4));
+      const auto* typeAndData = reinterpret_cast<const Bytef*>(png.data() + at + 4);
+      EXPECT_EQ(crc32(0, typeAndData, uInt(4 + length)), number(at + 8 + length)) << types.back();
+      at += 12 + length;
+    }
+    EXPECT_EQ(at, png.size()) << w << "x" << h;
+    EXPECT_EQ(types, (std::vector<std::string>{"IHDR", "PLTE", "IDAT", "IEND"}));
+    EXPECT_EQ(number(16), uint32_t(w));
+    EXPECT_EQ(number(20), uint32_t(h));
+  }
 }
 
 TEST_F(PngTest, FailuresLeaveNothingBehind) {

@@ -20,13 +20,13 @@ test=$(print test) || fail "--print test failed"
 [ -e "$fake/called" ] && fail "--print called apt-get or sudo"
 
 # Tools that only the tests, the fuzzers, the page or the package checks use.
-for tool in libgtest-dev libgmock-dev libgmp-dev libbenchmark-dev clang-14 libfuzzer-14-dev tmux xvfb xdotool \
+for tool in libgtest-dev libgmock-dev libgmp-dev libbenchmark-dev libpng-dev zlib1g-dev clang-14 libfuzzer-14-dev tmux xvfb xdotool \
             imagemagick xterm chromium emscripten nodejs lintian valgrind; do
     grep -qx "$tool" <<<"$run" && fail "the run set holds the test tool $tool"
     grep -qx "$tool" <<<"$test" || fail "the test set lacks $tool"
 done
 # What the program is built with and links.
-for package in cmake g++ libpng-dev libncurses-dev libsixel-dev libsdl2-dev console-data \
+for package in cmake g++ libdeflate-dev libncurses-dev libsixel-dev libsdl2-dev console-data \
                hershey-fonts-data; do
     grep -qx "$package" <<<"$run" || fail "the run set lacks $package"
 done

@@ -8,8 +8,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/png.h"
 #include "presenters/headless/replay_folder.h"
+#include "support/png_reading.h"
 
 namespace traccia {
 namespace {

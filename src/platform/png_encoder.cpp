@@ -1,0 +1,117 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The PNG encoder, in memory: the chunks are written here around one whole-buffer deflate of
+// the image; the files are written elsewhere (png.cpp).
+#include <libdeflate.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "platform/png.h"
+
+namespace traccia {
+
+namespace {
+
+// Level 1 is libdeflate's fastest: a plot is a few kilobytes at any level, and higher ones
+// cost more time than they save bytes.
+constexpr int kCompressionLevel = 1;
+constexpr unsigned char kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+constexpr std::size_t kChunkFrame = 12;  // length, type, and the CRC after the data
+
+struct FreeCompressor {
+  void operator()(libdeflate_compressor* compressor) const { libdeflate_free_compressor(compressor); }
+};
+struct FreeBytes {
+  void operator()(unsigned char* bytes) const { std::free(bytes); }
+};
+using Bytes = std::unique_ptr<unsigned char[], FreeBytes>;
+
+// Left uninitialized: only the part that is written is ever touched, so the pages of a large
+// buffer that stay unused are never given to the process.
+Bytes Allocate(std::size_t size) { return Bytes(static_cast<unsigned char*>(std::malloc(size))); }
+
+void PutBigEndian(uint32_t value, unsigned char* out) {
+  out[0] = static_cast<unsigned char>(value >> 24);
+  out[1] = static_cast<unsigned char>(value >> 16);
+  out[2] = static_cast<unsigned char>(value >> 8);
+  out[3] = static_cast<unsigned char>(value);
+}
+
+// A chunk whose data, size bytes, is already in place after its 8-byte head at chunk: the head
+// and the CRC (of the type and the data) are filled in around it.
+void FrameChunk(const char (&type)[5], std::size_t size, unsigned char* chunk) {
+  PutBigEndian(static_cast<uint32_t>(size), chunk);
+  for (int i = 0; i < 4; ++i) chunk[4 + i] = static_cast<unsigned char>(type[i]);
+  PutBigEndian(static_cast<uint32_t>(libdeflate_crc32(0, chunk + 4, 4 + size)), chunk + 8 + size);
+}
+
+// The header and the palette: 4-bit indexed colour, so that each pixel's index is its colour
+// number and two of them share a byte.
+std::size_t PutHeadChunks(const IndexedImage& image, unsigned char* out) {
+  unsigned char* at = out;
+  for (unsigned char byte : kSignature) *at++ = byte;
+  PutBigEndian(static_cast<uint32_t>(image.width), at + 8);
+  PutBigEndian(static_cast<uint32_t>(image.height), at + 12);
+  const unsigned char rest[] = {4, 3, 0, 0, 0};  // bit depth, palette, deflate, adaptive filters, no interlace
+  for (std::size_t i = 0; i < sizeof rest; ++i) at[16 + i] = rest[i];
+  FrameChunk("IHDR", 13, at);
+  at += kChunkFrame + 13;
+  for (int i = 0; i < 16; ++i) {
+    at[8 + 3 * i] = static_cast<unsigned char>(kPalette[i] >> 16);
+    at[9 + 3 * i] = static_cast<unsigned char>(kPalette[i] >> 8);
+    at[10 + 3 * i] = static_cast<unsigned char>(kPalette[i]);
+  }
+  FrameChunk("PLTE", 48, at);
+  at += kChunkFrame + 48;
+  return static_cast<std::size_t>(at - out);
+}
+constexpr std::size_t kHeadSize = sizeof kSignature + kChunkFrame + 13 + kChunkFrame + 48;
+
+// Each row as PNG stores it: a filter byte (0, none: indexed colour gains nothing from the
+// others) and two colour numbers a byte, the left one in the high half. The loop is vectorized.
+void PackRows(const IndexedImage& image, std::size_t stride, unsigned char* out) {
+  const int pairs = image.width / 2;
+  for (int y = 0; y < image.height; ++y) {
+    const uint8_t* __restrict pixels = image.pixels.data() + std::size_t(y) * std::size_t(image.width);
+    unsigned char* __restrict row = out + std::size_t(y) * stride;
+    row[0] = 0;
+    for (int i = 0; i < pairs; ++i)
+      row[1 + i] = static_cast<unsigned char>((pixels[2 * i] & 0x0F) << 4 | (pixels[2 * i + 1] & 0x0F));
+    if (image.width % 2 != 0) row[1 + pairs] = static_cast<unsigned char>((pixels[image.width - 1] & 0x0F) << 4);
+  }
+}
+
+}  // namespace
+
+bool EncodeIndexedPng(const IndexedImage& image, std::string* bytes) {
+  bytes->clear();
+  // PNG's limit for either side is 2^31 - 1; the rows must also fit in memory.
+  if (image.width <= 0 || image.height <= 0 || image.width > (1 << 24) || image.height > (1 << 24) ||
+      image.pixels.size() != std::size_t(image.width) * std::size_t(image.height))
+    return false;
+  const std::size_t stride = 1 + (std::size_t(image.width) + 1) / 2;
+  const std::size_t rawSize = stride * std::size_t(image.height);
+  const Bytes raw = Allocate(rawSize);
+  const std::unique_ptr<libdeflate_compressor, FreeCompressor> compressor(
+      libdeflate_alloc_compressor(kCompressionLevel));
+  if (raw == nullptr || compressor == nullptr) return false;
+  PackRows(image, stride, raw.get());
+
+  // One buffer for the whole file, the data compressed straight into its IDAT chunk.
+  const std::size_t bound = libdeflate_zlib_compress_bound(compressor.get(), rawSize);
+  const std::size_t tail = 4 + kChunkFrame;  // IDAT's CRC, then IEND
+  const Bytes file = Allocate(kHeadSize + 8 + bound + tail);
+  if (file == nullptr) return false;
+  unsigned char* idat = file.get() + PutHeadChunks(image, file.get());
+  const std::size_t compressed = libdeflate_zlib_compress(compressor.get(), raw.get(), rawSize, idat + 8, bound);
+  if (compressed == 0 || compressed > 0x7FFFFFFF) return false;
+  FrameChunk("IDAT", compressed, idat);
+  unsigned char* iend = idat + kChunkFrame + compressed;
+  FrameChunk("IEND", 0, iend);
+  bytes->assign(reinterpret_cast<const char*>(file.get()), static_cast<std::size_t>(iend + kChunkFrame - file.get()));
+  return true;
+}
+
+}  // namespace traccia
