@@ -57,5 +57,42 @@ TEST(TerminalFaults, AnswersThatComeLateAreNeverTyped) {
   EXPECT_TRUE(SaneModes(terminal.Modes()));
 }
 
+std::size_t Count(const std::string& text, const std::string& part) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
+  return count;
+}
+
+// 2,000 arrow keys written at once at the plot, in every way the terminal shows it: every key
+// is taken (the crosshair ends where they lead it), and frames are skipped while keys wait.
+// With no sound device the beep is the terminal's bell.
+TEST(TerminalFaults, AKeyBurstIsTakenWholeInFewFrames) {
+  std::string burst;
+  for (int i = 0; i < 1000; ++i) burst += "\x1b[D\x1b[C";
+  // Then to sample 0 and one step beyond, which beeps: one key lost, and it beeps twice or not.
+  for (int i = 0; i < 101; ++i) burst += "\x1b[D";
+  const struct {
+    const char* graphics;
+    const char* plotShown;  // what only the plot writes
+  } cases[] = {{"kitty", "\x1b_G"}, {"sixel", "\x1bP"}, {"iterm2", "\x1b]1337;"}, {"symbols", "ascissa"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.graphics);
+    PseudoTerminal terminal({"--display=terminal", std::string("--graphics=") + c.graphics},
+                            {"SDL_AUDIODRIVER=no-such-driver"}, 80, 25, 8, 16);
+    ASSERT_TRUE(terminal.ReadUntilText("Quante funzioni"));
+    terminal.Type("1\rw\r-1\r1\r");
+    ASSERT_TRUE(terminal.ReadUntilText(c.plotShown));
+    const std::size_t plotStart = terminal.Shown().find(c.plotShown);
+    terminal.Type(burst);
+    terminal.Type("\x1b");
+    ASSERT_TRUE(terminal.ReadUntilText("Vuoi cambiare"));
+    const std::string plot = terminal.Shown().substr(plotStart, terminal.Shown().find("Vuoi cambiare") - plotStart);
+    EXPECT_LE(Count(plot, "\x1b[?2026h"), 100u);
+    EXPECT_EQ(Count(plot, "\a"), 1 + Count(plot, "\x1b]1337;"));  // an iTerm2 picture ends with a bell too
+    kill(terminal.Pid(), SIGTERM);
+    EXPECT_EQ(terminal.Wait(), 143);
+  }
+}
+
 }  // namespace
 }  // namespace traccia::support

@@ -13,6 +13,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <functional>
 #include <string>
@@ -36,6 +37,7 @@ class PseudoTerminal {
     if (openpty(&master_, &slave, nullptr, nullptr, &size) != 0) return;
     slave_ = slave;
     fcntl(master_, F_SETFD, FD_CLOEXEC);
+    fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
     fcntl(slave_, F_SETFD, FD_CLOEXEC);
     pid_ = fork();
     if (pid_ == 0) {
@@ -75,6 +77,7 @@ class PseudoTerminal {
     if (poll(&watched, 1, ms) <= 0) return true;
     char bytes[65536];
     const ssize_t count = read(master_, bytes, sizeof bytes);
+    if (count < 0 && errno == EAGAIN) return true;
     if (count <= 0) return false;
     shown_.append(bytes, static_cast<std::size_t>(count));
     return true;
@@ -93,13 +96,22 @@ class PseudoTerminal {
   }
   const std::string& Shown() const { return shown_; }
 
-  // Writes all of bytes as typed, as fast as the line takes them.
+  // Writes all of bytes as typed, as fast as the line takes them, reading what the program
+  // writes meanwhile so that neither side waits for the other.
   void Type(const std::string& bytes) {
     std::size_t done = 0;
-    while (done < bytes.size()) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (done < bytes.size() && std::chrono::steady_clock::now() < deadline) {
       const ssize_t count = write(master_, bytes.data() + done, bytes.size() - done);
-      if (count <= 0) break;
-      done += static_cast<std::size_t>(count);
+      if (count > 0) {
+        done += static_cast<std::size_t>(count);
+      } else if (count < 0 && errno != EAGAIN) {
+        break;
+      } else {
+        pollfd watched{master_, POLLIN | POLLOUT, 0};
+        poll(&watched, 1, 100);
+        if ((watched.revents & POLLIN) && !Read(0)) break;
+      }
     }
   }
 

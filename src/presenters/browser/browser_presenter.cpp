@@ -19,10 +19,14 @@ EM_JS(void, DrawOnCanvas, (const uint8_t* rgba, int width, int height), {
 EM_ASYNC_JS(void, WaitForKeyName, (char* name, int size), {
   stringToUTF8(await tracciaPage.nextKey(), name, size);
 });
+// A pause this long shows the screen and gives the page back even while keys wait.
+constexpr int kLongPauseMs = 50;
+
 // A column of -1 hides the cursor.
 EM_JS(void, ShowPageCursor, (int column, int row, uint32_t colour), {
   tracciaPage.showCursor(column, row, '#' + colour.toString(16).padStart(6, '0'));
 });
+EM_JS(int, PageKeysWaiting, (), { return tracciaPage.keysWaiting(); });
 EM_JS(void, StartPageTone, (int hz), { tracciaPage.startTone(hz); });
 EM_JS(void, StopPageTone, (), { tracciaPage.stopTone(); });
 EM_JS(void, ShowProgramEnded, (), { tracciaPage.ended(); });
@@ -30,7 +34,8 @@ EM_JS(void, ShowProgramEnded, (), { tracciaPage.ended(); });
 }  // namespace
 
 std::optional<Key> BrowserPresenter::WaitKey(const Display& display) {
-  Show(display);
+  // Keys already waiting come first, with no frame between them: a burst ends in one frame.
+  if (PageKeysWaiting() == 0) Show(display);
   for (;;) {
     char name[64] = {};
     WaitForKeyName(name, sizeof name);
@@ -39,6 +44,9 @@ std::optional<Key> BrowserPresenter::WaitKey(const Display& display) {
 }
 
 void BrowserPresenter::Sleep(int ms, const Display& display) {
+  // A crosshair step's pause with keys waiting neither draws nor gives the page back, which
+  // a browser would make at least 4 ms.
+  if (ms < kLongPauseMs && PageKeysWaiting() > 0) return;
   Show(display);
   emscripten_sleep(static_cast<unsigned>(ms));
 }

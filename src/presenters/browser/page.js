@@ -87,6 +87,8 @@ var tracciaPage = (function () {
       if (keys.length > 0) return Promise.resolve(keys.shift());
       return new Promise(function (resolve) { waiting = resolve; });
     },
+    // How many keys wait for the program: while some do, it skips frames.
+    keysWaiting: function () { return keys.length; },
     // Whether the program has taken every key and waits for the next: the screen is at rest.
     isWaitingForKey: function () { return waiting !== null; },
     // The frame's RGBA pixels are at offset in the program's memory. The picture that wraps

@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -20,6 +21,9 @@ namespace traccia {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// A pause this long shows the screen even while keys wait: the message of a failed sample.
+constexpr int kLongPauseMs = 50;
 
 int MsUntil(Clock::time_point deadline) {
   const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
@@ -177,12 +181,22 @@ std::optional<Key> TerminalPresenter::WaitKey(const Display& display) {
 }
 
 void TerminalPresenter::Sleep(int ms, const Display& display) {
-  Show(display);
-  const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(ms > 0 ? ms : 0);
+  // With keys already typed the pause draws nothing (each crosshair step pauses 1 ms), unless
+  // it goes on long enough to be seen.
+  if (!Poll(0, display)) return;
+  bool shown = typed_.empty();
+  if (shown) Show(display);
+  const Clock::time_point start = Clock::now();
+  const Clock::time_point deadline = start + std::chrono::milliseconds(ms > 0 ? ms : 0);
+  const Clock::time_point showAt = start + std::chrono::milliseconds(kLongPauseMs);
   while (!ended_) {
+    if (!shown && Clock::now() >= showAt) {
+      Show(display);
+      shown = true;
+    }
     const int left = MsUntil(deadline);
     if (left == 0) return;
-    if (!Poll(left, display)) return;
+    if (!Poll(shown ? left : std::min(left, MsUntil(showAt)), display)) return;
     // Keys typed now wait for the program, but Ctrl-C ends it at once.
     if (typed_.find('\x03') != std::string::npos) End(ExitStatus::kInterrupted);
   }

@@ -26,6 +26,9 @@ static_assert(SDL_SCANCODE_RETURN == usage::kEnter && SDL_SCANCODE_ESCAPE == usa
               SDL_SCANCODE_KP_ENTER == usage::kKeypadEnter && SDL_SCANCODE_KP_1 == usage::kKeypad1 &&
               SDL_SCANCODE_KP_PERIOD == usage::kKeypadPoint);
 
+// A pause this long shows the screen even while keys wait.
+constexpr uint64_t kLongPauseMs = 50;
+
 bool Failed(std::string* error, const std::string& reason = SDL_GetError()) {
   *error = "cannot open the graphics screen: " + reason;
   return false;
@@ -223,30 +226,45 @@ void WindowPresenter::HandleEvents(int timeoutMs) {
   while (SDL_PollEvent(&event) != 0) Handle(event);
 }
 
+void WindowPresenter::TakeWaitingEvents() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event) != 0) Handle(event);
+}
+
 std::optional<Key> WindowPresenter::WaitKey(const Display& display) {
+  // Keys already waiting come first, with no frame between them: a burst ends in one frame.
+  TakeWaitingEvents();
   for (;;) {
-    Show(display);
     if (!keys_.empty()) {
       const Key key = keys_.front();
       keys_.pop_front();
       return key;
     }
     if (closed_) return std::nullopt;
+    Show(display);
     HandleEvents(BlinkTimeout(display));
   }
 }
 
 void WindowPresenter::Sleep(int ms, const Display& display) {
-  // Keys typed meanwhile wait their turn, as in the PC's keyboard buffer.
-  const uint64_t end = SDL_GetTicks64() + uint64_t(std::max(ms, 0));
-  Show(display);
+  // Keys typed meanwhile wait their turn, as in the PC's keyboard buffer. With keys already
+  // waiting a short pause (a crosshair step's) draws nothing.
+  const uint64_t start = SDL_GetTicks64();
+  const uint64_t end = start + uint64_t(std::max(ms, 0));
+  TakeWaitingEvents();
+  bool shown = keys_.empty();
+  if (shown) Show(display);
   while (!closed_) {
     const uint64_t now = SDL_GetTicks64();
+    if (!shown && now >= start + kLongPauseMs) {
+      shown = true;
+      Show(display);
+    }
     if (now >= end) break;
     const int blink = BlinkTimeout(display);
-    const int left = int(end - now);
+    const int left = int((shown ? end : std::min(end, start + kLongPauseMs)) - now);
     HandleEvents(blink < 0 ? left : std::min(left, blink));
-    Show(display);
+    if (shown) Show(display);
   }
 }
 

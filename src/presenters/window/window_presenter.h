@@ -44,6 +44,7 @@ class WindowPresenter : public Presenter {
  private:
   // Waits up to timeoutMs (-1: without end) for events and handles all that came.
   void HandleEvents(int timeoutMs);
+  void TakeWaitingEvents();
   void Handle(const SDL_Event& event);
   void Point(int x, int y);  // the left button down or dragged at (x, y) of the window
   int BlinkTimeout(const Display& display) const;
