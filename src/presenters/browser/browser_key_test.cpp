@@ -33,6 +33,28 @@ TEST(BrowserKey, MapsEventNamesLikeTheKeyboard) {
     if (!got) continue;
     EXPECT_EQ(got->extended, c.key->extended) << c.name;
     EXPECT_EQ(got->code, c.key->code) << c.name;
+    EXPECT_FALSE(got->pointer) << c.name;
+  }
+}
+
+TEST(BrowserKey, ThePointerIsAPixelOfTheFrame) {
+  const struct {
+    const char* name;
+    bool pointer;
+    int x, y;
+  } cases[] = {
+      {"pointer 450 240", true, 450, 240}, {"pointer 0 0", true, 0, 0}, {"pointer 639 479", true, 639, 479},
+      {"pointer 640 0", false, 0, 0},      {"pointer 0 480", false, 0, 0}, {"pointer -1 0", false, 0, 0},
+      {"pointer 10", false, 0, 0},         {"pointer 10 20 ", false, 0, 0}, {"pointer 1000 2", false, 0, 0},
+      {"pointer", false, 0, 0},            {"pointer  1 2", false, 0, 0},
+  };
+  for (const auto& c : cases) {
+    const std::optional<Key> got = BrowserKey(c.name);
+    ASSERT_EQ(got.has_value(), c.pointer) << c.name;
+    if (!got) continue;
+    EXPECT_TRUE(got->pointer) << c.name;
+    EXPECT_EQ(got->x, c.x) << c.name;
+    EXPECT_EQ(got->y, c.y) << c.name;
   }
 }
 

@@ -57,18 +57,54 @@ var tracciaPage = (function () {
   const keys = [];
   let waiting = null;  // resolves the program's wait for a key
   let programEnded = false;
+  const isPointer = (name) => name.startsWith('pointer ');
+  // A key name for the program, or 'pointer X Y'.
+  function deliver(name) {
+    if (waiting) {
+      const resolve = waiting;
+      waiting = null;
+      resolve(name);
+    } else if (isPointer(name) && keys.length > 0 && isPointer(keys[keys.length - 1])) {
+      keys[keys.length - 1] = name;  // of a drag only where it is now matters
+    } else {
+      keys.push(name);
+    }
+  }
   window.addEventListener('keydown', function (event) {
     if (programEnded || !isProgramKey(event)) return;
     event.preventDefault();  // no scrolling on the arrows, no leaving on Backspace
     startAudio();
-    if (waiting) {
-      const resolve = waiting;
-      waiting = null;
-      resolve(event.key);
-    } else {
-      keys.push(event.key);
-    }
+    deliver(event.key);
   });
+
+  // The mouse, a pen or a finger pressed or dragged on the plot: the pixel of the frame under
+  // it. The text screens have no use for it.
+  function point(event) {
+    if (programEnded || canvas.height !== kScreenHeight) return;
+    const rect = canvas.getBoundingClientRect();
+    const x = Math.floor((event.clientX - rect.left) * kScreenWidth / rect.width);
+    const y = Math.floor((event.clientY - rect.top) * kScreenHeight / rect.height);
+    if (x >= 0 && x < kScreenWidth && y >= 0 && y < kScreenHeight) deliver('pointer ' + x + ' ' + y);
+  }
+  canvas.addEventListener('pointerdown', function (event) {
+    if (event.button !== 0) return;
+    canvas.focus();
+    canvas.setPointerCapture(event.pointerId);  // a drag goes on when it leaves the canvas
+    startAudio();
+    point(event);
+  });
+  canvas.addEventListener('pointermove', function (event) {
+    if (canvas.hasPointerCapture(event.pointerId)) point(event);
+  });
+
+  // On a touch screen, with no keyboard, the plot's keys as buttons under the screen.
+  for (const button of document.querySelectorAll('#touch-keys button')) {
+    button.addEventListener('click', function () {
+      if (programEnded) return;
+      startAudio();
+      deliver(button.dataset.key);
+    });
+  }
 
   // Browsers let a page make sound only after a user's gesture: the first key press.
   let audio = null, oscillator = null;
