@@ -4,15 +4,10 @@
 # modules built.
 include(GNUInstallDirs)
 
-# The Debian package's version is the changelog's newest entry: a new version needs one.
+include(cmake/changelog_version.cmake)
 set(TRACCIA_DEBIAN_CHANGELOG ${PROJECT_SOURCE_DIR}/debian/changelog)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${TRACCIA_DEBIAN_CHANGELOG})
-file(STRINGS ${TRACCIA_DEBIAN_CHANGELOG} TRACCIA_CHANGELOG_TOP LIMIT_COUNT 1)
-string(REGEX MATCH "^traccia \\(([^)]*)\\)" TRACCIA_CHANGELOG_TOP "${TRACCIA_CHANGELOG_TOP}")
-if(NOT CMAKE_MATCH_1 MATCHES "^${PROJECT_VERSION}-[0-9]+$")
-  message(FATAL_ERROR "The newest entry of debian/changelog is '${CMAKE_MATCH_1}', "
-                      "not of version ${PROJECT_VERSION}: add an entry for it")
-endif()
+traccia_check_changelog(${TRACCIA_DEBIAN_CHANGELOG} ${PROJECT_VERSION})
 
 install(TARGETS traccia RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The program looks for its display modules here, relative to its own folder.
