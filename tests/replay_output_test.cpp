@@ -46,7 +46,7 @@ class ReplayOutput : public ::testing::Test {
       SCOPED_TRACE(name);
       const fs::path path = dir / "out" / name;
       const std::string content = ReadWholeFile(path);
-      if (name != "files.list") {
+      if (name != "files.list" && name != "files.lock") {
         EXPECT_NE(list.find(name + "\n"), std::string::npos) << "not listed";
       }
       if (path.extension() == ".png") {
@@ -56,10 +56,31 @@ class ReplayOutput : public ::testing::Test {
       } else if (path.extension() == ".txt") {
         EXPECT_EQ(std::count(content.begin(), content.end(), '\n'), 25);
       } else {
-        EXPECT_TRUE(name == "events.log" || name == "files.list");
+        EXPECT_TRUE(name == "events.log" || name == "files.list" || name == "files.lock");
         EXPECT_TRUE(content.empty() || content.back() == '\n');
       }
     }
+  }
+  // Starts the replay of an endless script that takes a snapshot at every key, through a
+  // shell; once it has written snapshots, gives the shell's id, and the replay's in *replay.
+  pid_t StartEndlessReplay(pid_t* replay) const {
+    const std::string command = "yes '<snap a>x' | sh -c 'echo $$ > pid; exec " + Traccia() +
+                                " replay /dev/stdin --out out'";
+    const pid_t child = fork();
+    if (child == 0) {
+      if (chdir(dir.c_str()) == 0) execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    // Waits until the replay has written snapshots, so that the signal comes in the middle of it.
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while ((!fs::exists(dir / "out" / "a.png") || ReadWholeFile(dir / "pid").empty()) &&
+           std::chrono::steady_clock::now() < limit) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    std::string pid = "0";  // appended: GCC 12 warns wrongly (-Wrestrict) on "literal" + std::string&&
+    pid.append(ReadWholeFile(dir / "pid"));
+    *replay = static_cast<pid_t>(std::stol(pid));
+    return child;
   }
   fs::path dir;
 };
@@ -75,9 +96,9 @@ std::vector<std::string> Plus(std::vector<std::string> names, const std::vector<
 TEST_F(ReplayOutput, TheFolderHoldsOnlyTheLastRunsFiles) {
   // A sampling error pauses five seconds: pause-1 is taken.
   EXPECT_EQ(Replay("1\nsqrt(w)\n-1\n1\n").status, 3);
-  EXPECT_EQ(Files(), Plus(kEnd, {"events.log", "files.list", "pause-1.attr", "pause-1.png", "pause-1.txt"}));
+  EXPECT_EQ(Files(), Plus(kEnd, {"events.log", "files.list", "files.lock", "pause-1.attr", "pause-1.png", "pause-1.txt"}));
   EXPECT_EQ(Replay("<snap s>").status, 3);
-  EXPECT_EQ(Files(), Plus(kEnd, {"events.log", "files.list", "s.attr", "s.png", "s.txt"}));
+  EXPECT_EQ(Files(), Plus(kEnd, {"events.log", "files.list", "files.lock", "s.attr", "s.png", "s.txt"}));
   EXPECT_EQ(ReadWholeFile(dir / "out" / "events.log"), "");
   ExpectWholeFiles();
 
@@ -87,7 +108,7 @@ TEST_F(ReplayOutput, TheFolderHoldsOnlyTheLastRunsFiles) {
   EXPECT_EQ(refused.status, 2);
   EXPECT_EQ(refused.err, "traccia: the folder 'out' holds 'notes.txt', which no replay wrote; give the replay a "
                          "folder of its own (empty or missing)\n");
-  EXPECT_EQ(Files(), Plus(kEnd, {"events.log", "files.list", "notes.txt", "s.attr", "s.png", "s.txt"}));
+  EXPECT_EQ(Files(), Plus(kEnd, {"events.log", "files.list", "files.lock", "notes.txt", "s.attr", "s.png", "s.txt"}));
   EXPECT_EQ(ReadWholeFile(dir / "out" / "notes.txt"), "mine");
 }
 
@@ -99,7 +120,7 @@ TEST_F(ReplayOutput, ARunThatFailsPartWayLeavesOnlyWholeFiles) {
   ExpectWholeFiles();
   const ShellRun good = Replay("<snap c>");
   EXPECT_EQ(good.status, 3) << good.err;
-  EXPECT_EQ(Files(), Plus(kEnd, {"c.attr", "c.png", "c.txt", "events.log", "files.list"}));
+  EXPECT_EQ(Files(), Plus(kEnd, {"c.attr", "c.png", "c.txt", "events.log", "files.list", "files.lock"}));
   ExpectWholeFiles();
 }
 
@@ -157,7 +178,7 @@ TEST_F(ReplayOutput, AnErrorFurtherOnInAPipeEndsTheRunThere) {
       RunShell(dir, "printf '<snap first>1\\nsin(w)<snap typed>\\n<Foo>' | " + Traccia() + " replay /dev/stdin --out out");
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.err, "traccia: /dev/stdin:3:1: unknown key <Foo>\n");
-  EXPECT_EQ(Files(), Plus(kEnd, {"events.log", "files.list", "first.attr", "first.png", "first.txt", "typed.attr",
+  EXPECT_EQ(Files(), Plus(kEnd, {"events.log", "files.list", "files.lock", "first.attr", "first.png", "first.txt", "typed.attr",
                                  "typed.png", "typed.txt"}));
   // The end is where the program waited for the key that could not be read: the left end.
   EXPECT_NE(ReadWholeFile(dir / "out" / "end.txt").find(" sinistra = "), std::string::npos);
@@ -197,22 +218,8 @@ TEST_F(ReplayOutput, SignalsRemoveTheTemporaryFiles) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.signal);
     fs::remove_all(dir / "out");
-    const std::string command = "yes '<snap a>x' | sh -c 'echo $$ > pid; exec " + Traccia() +
-                                " replay /dev/stdin --out out'";
-    const pid_t child = fork();
-    if (child == 0) {
-      if (chdir(dir.c_str()) == 0) execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    // Waits until the replay has written snapshots, so that the signal comes in the middle of it.
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while ((!fs::exists(dir / "out" / "a.png") || ReadWholeFile(dir / "pid").empty()) &&
-           std::chrono::steady_clock::now() < limit) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    std::string pid = "0";  // appended: GCC 12 warns wrongly (-Wrestrict) on "literal" + std::string&&
-    pid.append(ReadWholeFile(dir / "pid"));
-    const pid_t replay = static_cast<pid_t>(std::stol(pid));
+    pid_t replay = 0;
+    const pid_t child = StartEndlessReplay(&replay);
     ASSERT_GT(replay, 0);
     ASSERT_EQ(kill(replay, c.signal), 0);
     int status = 0;
@@ -224,6 +231,52 @@ TEST_F(ReplayOutput, SignalsRemoveTheTemporaryFiles) {
     ExpectWholeFiles();
     fs::remove(dir / "pid");
   }
+}
+
+// Two replays into one folder, started together: the second to come is refused at once with one
+// line while the first runs, and the folder always holds one whole run's files, listed.
+TEST_F(ReplayOutput, TwoReplaysIntoOneFolderNeverMixTheirFiles) {
+  WriteWholeFile(dir / "keys", "<snap a>1\n<snap b>2\n<snap c>");
+  const std::string replay = Traccia() + " replay keys --out out";
+  const std::string refused =
+      "traccia: the folder 'out' is in use by another replay; give each replay a folder of its own\n";
+  for (int round = 0; round < 20; ++round) {
+    SCOPED_TRACE(round);
+    const ShellRun run = RunShell(dir, "{ " + replay + " 2>err1; echo $? >status1; } & { " + replay +
+                                           " 2>err2; echo $? >status2; }; wait");
+    ASSERT_EQ(run.status, 0);
+    for (const char* which : {"1", "2"}) {
+      const std::string status = ReadWholeFile(dir / (std::string("status") + which));
+      const std::string err = ReadWholeFile(dir / (std::string("err") + which));
+      EXPECT_TRUE((status == "3\n" && err == "traccia: input ended\n") || (status == "2\n" && err == refused))
+          << status << err;
+    }
+    EXPECT_EQ(Files(), Plus(kEnd, {"a.attr", "a.png", "a.txt", "b.attr", "b.png", "b.txt", "c.attr", "c.png", "c.txt",
+                                   "events.log", "files.list", "files.lock"}));
+    ExpectWholeFiles();
+  }
+}
+
+// A replay killed with SIGKILL (an OOM kill, a CI timeout) cannot remove its temporary file
+// (events.log's, open for the whole run): the next run into the folder removes it.
+TEST_F(ReplayOutput, AReplayKilledOutrightLeavesNothingInTheNextOnesWay) {
+  pid_t replay = 0;
+  const pid_t child = StartEndlessReplay(&replay);
+  ASSERT_GT(replay, 0);
+  ASSERT_EQ(kill(replay, SIGKILL), 0);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  const auto temporaries = [&] {
+    int count = 0;
+    for (const std::string& name : Files()) count += name.rfind(".traccia-", 0) == 0;
+    return count;
+  };
+  ASSERT_GT(temporaries(), 0) << "the killed run left no temporary: the test shows nothing";
+  const ShellRun next = Replay("<snap c>");
+  EXPECT_EQ(next.status, 3) << next.err;
+  EXPECT_EQ(temporaries(), 0);
+  EXPECT_EQ(Files(), Plus(kEnd, {"c.attr", "c.png", "c.txt", "events.log", "files.list", "files.lock"}));
+  ExpectWholeFiles();
 }
 
 }  // namespace

@@ -60,6 +60,13 @@ bool FollowLinks(std::string path, std::string* target) {
   return false;
 }
 
+// 0666 less the umask, as open() would give a new file.
+mode_t NewFileMode() {
+  const mode_t mask = umask(0);
+  umask(mask);
+  return 0666 & ~mask;
+}
+
 }  // namespace
 
 std::string OutputName(const std::string& path) { return path == "-" ? "standard output" : "'" + path + "'"; }
@@ -119,8 +126,8 @@ bool OutputFile::Open(const std::string& path, std::string* error, SyncToDisk sy
     if (fchown(fd_, status.st_uid, status.st_gid) != 0) {
       // Only root may give a file away; an ordinary user's copy is then the user's own.
     }
-    if (fchmod(fd_, status.st_mode & 07777) != 0) return Fail(error);
   }
+  finalMode_ = exists ? status.st_mode & 07777 : NewFileMode();
   return true;
 }
 
@@ -135,6 +142,8 @@ bool OutputFile::Commit(std::string* error) {
   // fsync applies to files; a pipe or a terminal has nothing to sync and says EINVAL.
   const bool synced = sync_ == SyncToDisk::kYes && (inPlace_ || !temporary_.path.empty());
   if (synced && fsync(fd_) != 0) return Fail(error);
+  // The temporary is made private; it is given the file's mode only now, whole.
+  if (!temporary_.path.empty() && fchmod(fd_, finalMode_) != 0) return Fail(error);
   if (ownsFd_) {
     const int fd = fd_;
     fd_ = -1;

@@ -48,6 +48,7 @@ class OutputFile {
   std::string path_;    // as given, for the messages
   std::string target_;  // the name the temporary is renamed to
   Temporary temporary_;
+  unsigned finalMode_ = 0;  // what the temporary is given before it replaces the file
   int fd_ = -1;
   bool ownsFd_ = false;
   bool inPlace_ = false;  // a regular file written where it is: truncated at the end

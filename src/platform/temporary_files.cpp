@@ -65,15 +65,18 @@ class SignalsHeld {
   sigset_t previous_;
 };
 
+constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+constexpr std::string_view kLead = ".traccia-";
+constexpr std::size_t kRandomLength = 7;
+
 std::string RandomName() {
-  constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-  unsigned char bytes[7];
+  unsigned char bytes[kRandomLength];
   if (getrandom(bytes, sizeof bytes, 0) != static_cast<ssize_t>(sizeof bytes)) {
     static unsigned counter = 0;
     const unsigned seed = static_cast<unsigned>(getpid()) * 2654435761u + ++counter * 40503u;
     for (unsigned i = 0; i < sizeof bytes; ++i) bytes[i] = static_cast<unsigned char>(seed >> (i * 4));
   }
-  std::string name = ".traccia-";
+  std::string name(kLead);
   for (unsigned char byte : bytes) name += kLetters[byte % (sizeof kLetters - 1)];
   return name;
 }
@@ -90,7 +93,7 @@ bool CreateTemporary(const std::string& folder, Temporary* temporary) {
   const SignalsHeld held;
   for (int attempt = 0; attempt < 100; ++attempt) {
     std::string path = folder.empty() ? RandomName() : folder + "/" + RandomName();
-    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0 && errno == EEXIST) continue;
     if (fd < 0) return false;
     temporary->path = std::move(path);
@@ -107,6 +110,11 @@ bool CreateTemporary(const std::string& folder, Temporary* temporary) {
   }
   errno = EEXIST;
   return false;
+}
+
+bool IsTemporaryName(std::string_view name) {
+  if (name.size() != kLead.size() + kRandomLength || !name.starts_with(kLead)) return false;
+  return name.substr(kLead.size()).find_first_not_of(kLetters) == std::string_view::npos;
 }
 
 bool RenameTemporary(Temporary* temporary, const std::string& target) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace traccia {
 
@@ -15,9 +16,12 @@ struct Temporary {
 };
 
 // Creates a new file of a fixed-length random name (".traccia-" and 7 characters) in folder,
-// mode 0666 less the umask, so that it fits wherever a file name fits. False, with errno set,
-// when it cannot be made.
+// so that it fits wherever a file name fits, of mode 0600: no one else may read it until its
+// owner gives it its final mode. False, with errno set, when it cannot be made.
 bool CreateTemporary(const std::string& folder, Temporary* temporary);
+// Whether name (without its folder) is of CreateTemporary's making: one that a run killed
+// before it could remove it (SIGKILL) may have left.
+bool IsTemporaryName(std::string_view name);
 // Renames the temporary over target, after which it is no longer the program's to remove.
 // False, with errno set, when the rename fails (the temporary is then still there).
 bool RenameTemporary(Temporary* temporary, const std::string& target);

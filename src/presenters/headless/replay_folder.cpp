@@ -2,6 +2,7 @@
 #include "presenters/headless/replay_folder.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -43,6 +44,26 @@ std::string Cause() { return std::strerror(errno); }
 
 ReplayFolder::~ReplayFolder() {
   if (listFd_ >= 0) close(listFd_);
+  if (lockFd_ >= 0) close(lockFd_);  // the lock goes with it
+}
+
+bool ReplayFolder::Lock(std::string* error) {
+  const std::string lockPath = dir_ + "/" + std::string(kLockName);
+  lockFd_ = open(lockPath.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (lockFd_ < 0) {
+    *error = "cannot write '" + lockPath + "': " + Cause();
+    return false;
+  }
+  while (flock(lockFd_, LOCK_EX | LOCK_NB) != 0) {
+    if (errno == EINTR) continue;
+    if (errno == EWOULDBLOCK) {
+      *error = "the folder '" + dir_ + "' is in use by another replay; give each replay a folder of its own";
+    } else {
+      *error = "cannot lock '" + lockPath + "': " + Cause();
+    }
+    return false;
+  }
+  return true;
 }
 
 bool ReplayFolder::ClearEarlierRun(std::string* error) {
@@ -55,7 +76,12 @@ bool ReplayFolder::ClearEarlierRun(std::string* error) {
   std::error_code failure;
   for (fs::directory_iterator entry(dir_, failure), end; !failure && entry != end; entry.increment(failure)) {
     const std::string name = entry->path().filename().string();
-    if (name != kListName && !listed.contains(name)) {
+    if (IsTemporaryName(name)) {
+      // Left by a run killed before it could remove it; none runs now, under the lock.
+      listed.insert(name);
+      continue;
+    }
+    if (name != kListName && name != kLockName && !listed.contains(name)) {
       *error = "the folder '" + dir_ + "' holds '" + name +
                "', which no replay wrote; give the replay a folder of its own (empty or missing)";
       return false;
@@ -93,7 +119,7 @@ bool ReplayFolder::Open(const std::string& dir, std::string* error) {
     *error = "cannot make the folder '" + dir + "': " + failure.message();
     return false;
   }
-  return ClearEarlierRun(error) && List(std::string(kEventsName), error) &&
+  return Lock(error) && ClearEarlierRun(error) && List(std::string(kEventsName), error) &&
          events_.Open(dir_ + "/" + std::string(kEventsName), error);
 }
 

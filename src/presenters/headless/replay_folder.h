@@ -14,10 +14,13 @@ namespace traccia {
 // removes the files that list names, and only those. A folder holding anything else (a file no
 // replay wrote) is refused, so that nothing of the user's is removed or mixed with a run.
 // Every file is replaced atomically (events.log when the run ends), and listed before it
-// appears, so that a run stopped at any point leaves nothing unlisted.
+// appears, so that a run stopped at any point leaves nothing unlisted. A run holds the folder's
+// lock (files.lock) from start to end: a second run into it meanwhile is refused at once, and
+// a temporary file a killed run left there is removed.
 class ReplayFolder : public ReplayFiles {
  public:
   static constexpr std::string_view kListName = "files.list";
+  static constexpr std::string_view kLockName = "files.lock";
 
   ~ReplayFolder() override;
   // Makes the folder (parents too) when missing and clears the earlier run's files; false, with
@@ -29,11 +32,13 @@ class ReplayFolder : public ReplayFiles {
   bool Close(std::string* error) override;
 
  private:
+  bool Lock(std::string* error);
   bool List(const std::string& name, std::string* error);
   bool ClearEarlierRun(std::string* error);
 
   std::string dir_;
   int listFd_ = -1;
+  int lockFd_ = -1;
   OutputFile events_;
   bool eventsFailed_ = false;
 };
