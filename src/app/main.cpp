@@ -27,7 +27,7 @@ const Command kCommands[] = {
      "Samples the expressions in w at the 201 abscissae from LEFT to RIGHT as the plotter does\n"
      "and prints one line per sample: k, the text put in place of w, the abscissa, the values.\n"},
     {"plot", traccia::RunPlotCommand,
-     "usage: traccia plot EXPR1 [EXPR2] --from LEFT --to RIGHT [--cursor K] -o FILE.png\n"
+     "usage: traccia plot EXPR1 [EXPR2] --from LEFT --to RIGHT [--cursor K] -o FILE.png|FILE.svg\n"
      "Draws the plot with the crosshair on sample K (0 to 200, default 100) into an indexed PNG\n"
      "whose pixel indexes are the colour numbers of the PC palette; with -o - to standard output.\n"},
     {"replay", traccia::RunReplayCommand,
@@ -42,7 +42,7 @@ constexpr const char* kUsage =
     "                                     the interactive plotter\n"
     "       traccia eval [TEXT...]        evaluate expressions (standard input without TEXT)\n"
     "       traccia sample EXPR1 [EXPR2] --from LEFT --to RIGHT\n"
-    "       traccia plot EXPR1 [EXPR2] --from LEFT --to RIGHT [--cursor K] -o FILE.png\n"
+    "       traccia plot EXPR1 [EXPR2] --from LEFT --to RIGHT [--cursor K] -o FILE.png|FILE.svg\n"
     "       traccia replay SCRIPT --out DIR   run the program headless on scripted keys\n"
     "       traccia --help | --version    traccia COMMAND --help\n"
     "\n"

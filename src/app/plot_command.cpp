@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
+#include <cctype>
 #include <charconv>
+#include <string>
 
 #include "app/commands.h"
 #include "app/plot_picture.h"
 #include "app/sample_request.h"
+#include "platform/plot_svg.h"
 #include "platform/png.h"
 #include "plotter/cursor.h"
 
@@ -19,26 +22,36 @@ bool ReadCursor(const ParsedArguments& parsed, int& cursor) {
   return error == std::errc() && end == text.data() + text.size() && cursor >= 0 && cursor <= kSampleCount - 1;
 }
 
+// FILE.svg, in any case, is the plot as vectors; anything else, "-" too, an indexed PNG.
+bool IsSvgName(const std::string& path) {
+  if (path.size() < 4) return false;
+  std::string ending = path.substr(path.size() - 4);
+  for (char& c : ending) c = char(std::tolower(static_cast<unsigned char>(c)));
+  return ending == ".svg";
+}
+
 }  // namespace
 
-// The picture of the interactive plot with the crosshair on sample K, as an indexed PNG.
+// The picture of the interactive plot with the crosshair on sample K, as an indexed PNG or SVG.
 int RunPlotCommand(const std::vector<std::string>& args) {
   const ParsedArguments parsed = ParseArguments(args, {"--from", "--to", "--cursor", "-o"});
   int cursor = MiddleSample(kSampleCount);
   if (parsed.error.empty() && !ReadCursor(parsed, cursor)) {
     return Fail(ExitStatus::kUsage, "--cursor must be a sample number from 0 to " + std::to_string(kSampleCount - 1));
   }
-  if (parsed.error.empty() && parsed.options.count("-o") == 0) return Fail(ExitStatus::kUsage, "missing -o FILE.png");
+  if (parsed.error.empty() && parsed.options.count("-o") == 0) return Fail(ExitStatus::kUsage, "missing -o FILE.png or FILE.svg");
   if (parsed.error.empty() && parsed.options.at("-o").empty()) {
     return Fail(ExitStatus::kUsage, "-o needs a file name, or - for standard output");
   }
   CurveRequest request;
   std::string error;
   if (!SampleFromArguments(parsed, &request, &error)) return Fail(ExitStatus::kUsage, error);
+  const std::string& path = parsed.options.at("-o");
+  const PlotPicture picture = DrawPlotPicture(request, cursor);
   // Like replay's unwritable folder: an output the command cannot make is the caller's to fix.
-  if (!WriteIndexedPng(parsed.options.at("-o"), DrawPlotPicture(request, cursor), &error)) {
-    return Fail(ExitStatus::kUsage, error);
-  }
+  const bool written = IsSvgName(path) ? WritePlotSvg(path, picture.model, &error)
+                                       : WriteIndexedPng(path, picture.image, &error);
+  if (!written) return Fail(ExitStatus::kUsage, error);
   return StatusCode(ExitStatus::kStopped);
 }
 

@@ -10,15 +10,16 @@
 
 namespace traccia {
 
-IndexedImage DrawPlotPicture(const CurveRequest& request, int cursor) {
+PlotPicture DrawPlotPicture(const CurveRequest& request, int cursor) {
   PresenterRequest silent;
   silent.kind = PresenterKind::kSilent;
   std::string error;
   std::unique_ptr<Presenter> presenter = MakePresenter(std::move(silent), &error);
   Devices devices(*presenter);
   DrawPlotOnSample(devices.graphics, CurvesToPlot(request), cursor);
-  // The display is not shown again: its pixels move into the picture rather than being copied.
-  return IndexedImage{kGraphicsWidth, kGraphicsHeight, std::move(devices.display.pixels)};
+  // The display is not shown again: its pixels and model move into the picture rather than being copied.
+  return {IndexedImage{kGraphicsWidth, kGraphicsHeight, std::move(devices.display.pixels)},
+          std::move(devices.display.plot)};
 }
 
 }  // namespace traccia

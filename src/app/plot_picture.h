@@ -6,7 +6,12 @@
 
 namespace traccia {
 
-// The picture the interactive plot shows for request with the crosshair on sample cursor.
-IndexedImage DrawPlotPicture(const CurveRequest& request, int cursor);
+// The picture the interactive plot shows for request with the crosshair on sample cursor: its
+// pixels, and the plotter's model of them.
+struct PlotPicture {
+  IndexedImage image;
+  PlotModel model;
+};
+PlotPicture DrawPlotPicture(const CurveRequest& request, int cursor);
 
 }  // namespace traccia

@@ -59,6 +59,7 @@ struct PlotCrosshair {
 // vector file) can show the same plot. Everything is in drawing order: later on top.
 struct PlotModel {
   bool drawn = false;  // a plot is on the graphics screen
+  std::string title;   // what the title texts say, in code page 437: "y = sin(w)", "w,w/2"
   PlotBox area;        // filled
   std::vector<PlotLine> frame, axes, grid;
   std::vector<PlotCurve> curves;

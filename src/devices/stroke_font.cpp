@@ -45,9 +45,17 @@ bool HasStrokeGlyph(uint8_t character) {
   return character >= font_data::kHersheyFirst && character < font_data::kHersheyFirst + font_data::kHersheyCount;
 }
 
-GlyphMask StrokeGlyph(uint8_t character) {
-  GlyphMask mask;
-  if (!HasStrokeGlyph(character)) return mask;
+namespace {
+
+// The glyph's cell width and its strokes in the cell's pixels.
+struct PlacedGlyph {
+  int width = 0;
+  std::vector<std::vector<PlotPoint>> strokes;
+};
+
+PlacedGlyph PlaceGlyph(uint8_t character) {
+  PlacedGlyph placed;
+  if (!HasStrokeGlyph(character)) return placed;
   const HersheyGlyph& glyph = Hershey(character);
   int inkLeft = 127, inkRight = -128, inkTop = 127, inkBottom = -128;
   ForEachVertex(glyph, [&](const int8_t* v) {
@@ -57,33 +65,44 @@ GlyphMask StrokeGlyph(uint8_t character) {
     inkTop = std::min<int>(inkTop, v[1]);
     inkBottom = std::max<int>(inkBottom, v[1]);
   });
-  mask.height = kSmallFontHeight;
   if (inkLeft > inkRight) {  // the blank
-    mask.width = ScaledWidth(glyph.right - glyph.left);
-    return mask;
+    placed.width = ScaledWidth(glyph.right - glyph.left);
+    return placed;
   }
   // The strokes start one column in: that column is the gap after the previous character.
-  mask.width = 1 + ScaledWidth(inkRight - inkLeft) + 1;
+  placed.width = 1 + ScaledWidth(inkRight - inkLeft) + 1;
   bool tall = CapitalScaleRow(inkTop) < 0 || CapitalScaleRow(inkBottom) >= kSmallFontHeight;
   auto column = [&](int x) { return 1 + ScaledWidth(x - inkLeft); };
   auto row = [&](int y) { return tall ? TallScaleRow(y) : CapitalScaleRow(y); };
   bool penDown = false;
-  int lastColumn = 0, lastRow = 0;
   ForEachVertex(glyph, [&](const int8_t* v) {
     if (v[0] == kPenUp) {
       penDown = false;
       return;
     }
-    int c = column(v[0]), r = row(v[1]);
-    if (penDown)
-      RasterizeLine(lastColumn, lastRow, c, r, mask.width, mask.height,
-                    [&](int64_t x, int64_t y, bool) { mask.Light(int(x), int(y)); });
-    else
-      mask.Light(c, r);  // a lone vertex still shows
+    if (!penDown) placed.strokes.emplace_back();
+    placed.strokes.back().push_back({column(v[0]), row(v[1])});
     penDown = true;
-    lastColumn = c;
-    lastRow = r;
   });
+  return placed;
+}
+
+}  // namespace
+
+std::vector<std::vector<PlotPoint>> StrokeGlyphStrokes(uint8_t character) { return PlaceGlyph(character).strokes; }
+
+GlyphMask StrokeGlyph(uint8_t character) {
+  GlyphMask mask;
+  if (!HasStrokeGlyph(character)) return mask;
+  const PlacedGlyph placed = PlaceGlyph(character);
+  mask.height = kSmallFontHeight;
+  mask.width = placed.width;
+  for (const std::vector<PlotPoint>& stroke : placed.strokes) {
+    mask.Light(stroke[0].x, stroke[0].y);  // a lone vertex still shows
+    for (std::size_t k = 1; k < stroke.size(); ++k)
+      RasterizeLine(stroke[k - 1].x, stroke[k - 1].y, stroke[k].x, stroke[k].y, mask.width, mask.height,
+                    [&](int64_t x, int64_t y, bool) { mask.Light(int(x), int(y)); });
+  }
   return mask;
 }
 

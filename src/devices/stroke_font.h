@@ -2,8 +2,10 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "devices/bitmap_font.h"
+#include "devices/plot_model.h"
 
 namespace traccia {
 
@@ -17,5 +19,8 @@ bool HasStrokeGlyph(uint8_t character);
 // The glyph's cell: one blank column on the left, then its strokes; the width is its advance.
 // An empty mask for characters without a stroked form.
 GlyphMask StrokeGlyph(uint8_t character);
+// The strokes that StrokeGlyph lights, in the same cell: each a run of vertices joined by
+// straight lines (a run of one vertex is a dot). None for characters without a stroked form.
+std::vector<std::vector<PlotPoint>> StrokeGlyphStrokes(uint8_t character);
 
 }  // namespace traccia

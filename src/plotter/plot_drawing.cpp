@@ -106,6 +106,7 @@ void DrawTitle(GraphicsScreen& graphics, const PlotCurves& curves) {
   if (!curves.twoCurves) {
     std::string title = curves.title1.substr(0, 50);
     const int x = Centred(779, graphics.TextPixelWidth(title));
+    graphics.Model().title = title;
     WriteRecordedText(graphics, Text(x, 13, colors::kWhite, TextAnchor::kMiddle, std::move(title)), &texts);
     return;
   }
@@ -115,6 +116,7 @@ void DrawTitle(GraphicsScreen& graphics, const PlotCurves& curves) {
   WriteRecordedText(graphics, Text(x1, 13, colors::kYellow, TextAnchor::kEnd, std::move(title1)), &texts);
   WriteRecordedText(graphics, Text(390, 13, colors::kWhite, TextAnchor::kStart, ","), &texts);
   WriteRecordedText(graphics, Text(398, 13, colors::kLightBlue, TextAnchor::kStart, curves.title2.substr(0, 29)), &texts);
+  graphics.Model().title = texts[texts.size() - 3].text + "," + texts.back().text;
 }
 
 void DrawAxisLabels(GraphicsScreen& graphics, const PlotCurves& curves, const PlotState& state) {
