@@ -22,9 +22,9 @@ function __traccia_offers -a command option
     return 0
 end
 
-# PNG files and folders, as bash's completion offers them.
-function __traccia_png_files
-    string match -r -- '^[^\t]*(?:\.png|/)(?:\t.*)?$' (__fish_complete_suffix .png)
+# PNG and SVG files and folders, as bash's completion offers them.
+function __traccia_picture_files
+    string match -r -- '^[^\t]*(?:\.png|\.svg|/)(?:\t.*)?$' (__fish_complete_suffix .png)
 end
 
 complete -c traccia -f
@@ -47,8 +47,8 @@ for command in sample plot
     complete -c traccia -n "__traccia_offers $command --to" -l to -x -d 'the right end of the domain'
 end
 complete -c traccia -n '__traccia_offers plot --cursor' -l cursor -x -d 'the sample the crosshair is on (0 to 200)'
-complete -c traccia -n '__traccia_offers plot -o' -s o -x -a '(__traccia_png_files)' \
-    -d 'the PNG file, - for standard output'
+complete -c traccia -n '__traccia_offers plot -o' -s o -x -a '(__traccia_picture_files)' \
+    -d 'the PNG or SVG file, - for standard output'
 complete -c traccia -n '__traccia_offers replay --out' -l out -x -a '(__fish_complete_directories)' \
     -d 'the folder of the snapshots'
 complete -c traccia -n 'test "$(__traccia_command)" = replay' -F
