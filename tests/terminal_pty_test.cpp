@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "support/program_run.h"
-#include "support/pty_program.h"
+#include "support/pseudo_terminal.h"
 #include "support/terminal_screen.h"
 
 namespace traccia::support {
@@ -40,13 +40,13 @@ struct FirstAnswer {
 
 FirstAnswer TypeTheFirstAnswer(const std::vector<std::string>& environment) {
   FirstAnswer result;
-  PtyProgram program({"--display=terminal"}, environment);
-  EXPECT_TRUE(program.ReadUntilText("(1 o 2)")) << program.Output();
+  PseudoTerminal program({"--display=terminal"}, environment);
+  EXPECT_TRUE(program.ReadUntilText("(1 o 2)")) << program.Shown();
   program.Type("1");
   const std::string answered = std::string(kQuestion) + "1";
   EXPECT_TRUE(program.ReadUntil([&](const std::string& all) { return RowHolding(ScreenOf(all), answered) >= 0; }))
-      << program.Output();
-  result.output = program.Output();
+      << program.Shown();
+  result.output = program.Shown();
   program.Type("\x03");
   EXPECT_EQ(program.Wait(), 130);
   result.screen = ScreenOf(result.output);
@@ -105,7 +105,7 @@ TEST(TerminalPty, NoColorGivesReverseVideoAndBold) {
 }
 
 // A terminal that cannot show the screen gets nothing written to it: one line on standard
-// error, status 1.
+// error (the same terminal here, so that the line is all it shows), status 1.
 TEST(TerminalPty, TerminalsThatCannotShowTheScreenGetNothing) {
   const fs::path dir = ScratchFolder();
   // A terminfo entry of its own that knows no cursor addressing.
@@ -121,22 +121,21 @@ TEST(TerminalPty, TerminalsThatCannotShowTheScreenGetNothing) {
     const char* error;
   } cases[] = {
       {{"--display=terminal"}, {"TERM=dumb"},
-       "traccia: the terminal 'dumb' cannot show the screen: it cannot move the cursor (try --display=window)\n"},
+       "traccia: the terminal 'dumb' cannot show the screen: it cannot move the cursor (try --display=window)"},
       {{}, {"TERM=dumb", "DISPLAY", "WAYLAND_DISPLAY"},
-       "traccia: the terminal 'dumb' cannot show the screen: it cannot move the cursor (try --display=window)\n"},
+       "traccia: the terminal 'dumb' cannot show the screen: it cannot move the cursor (try --display=window)"},
       {{"--display=terminal", "--graphics=sixel"}, {"TERM=nocup", terminfo},
-       "traccia: the terminal 'nocup' cannot show the screen: it cannot move the cursor (try --display=window)\n"},
-      {{"--display=terminal"}, {"TERM"}, "traccia: TERM is not set, so the terminal cannot be drawn (try --display=window)\n"},
-      {{"--display=terminal"}, {"TERM="}, "traccia: TERM is not set, so the terminal cannot be drawn (try --display=window)\n"},
+       "traccia: the terminal 'nocup' cannot show the screen: it cannot move the cursor (try --display=window)"},
+      {{"--display=terminal"}, {"TERM"}, "traccia: TERM is not set, so the terminal cannot be drawn (try --display=window)"},
+      {{"--display=terminal"}, {"TERM="}, "traccia: TERM is not set, so the terminal cannot be drawn (try --display=window)"},
       {{"--display=terminal"}, {"TERM=no-such-terminal"},
-       "traccia: the terminal 'no-such-terminal' is not known to ncurses (try --display=window)\n"},
+       "traccia: the terminal 'no-such-terminal' is not known to ncurses (try --display=window)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.error);
-    PtyProgram program(c.args, c.environment);
+    PseudoTerminal program(c.args, c.environment);
     EXPECT_EQ(program.Wait(), 1);
-    EXPECT_EQ(program.Output(), "");
-    EXPECT_EQ(program.Errors(), c.error);
+    EXPECT_EQ(program.Shown(), std::string(c.error) + "\r\n");
   }
 }
 

@@ -25,7 +25,7 @@ class PseudoTerminal {
  public:
   // Starts TRACCIA_BINARY with args as the session leader of a new terminal of columns x rows
   // (cell pixels too, when given), in the test's environment with TERM=xterm-256color and
-  // without TMUX, and the variables of environment (NAME=value) added.
+  // without TMUX, and the variables of environment (NAME=value) added; a bare NAME is unset.
   PseudoTerminal(const std::vector<std::string>& args, const std::vector<std::string>& environment = {},
                  int columns = 80, int rows = 25, int cellWidth = 0, int cellHeight = 0) {
     winsize size{};
@@ -48,7 +48,13 @@ class PseudoTerminal {
       dup2(slave, STDERR_FILENO);
       setenv("TERM", "xterm-256color", 1);
       unsetenv("TMUX");
-      for (const std::string& variable : environment) putenv(const_cast<char*>(variable.c_str()));
+      for (const std::string& variable : environment) {
+        if (variable.find('=') == std::string::npos) {
+          unsetenv(variable.c_str());
+        } else {
+          putenv(const_cast<char*>(variable.c_str()));
+        }
+      }
       std::vector<char*> argv = {const_cast<char*>(TRACCIA_BINARY)};
       for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
       argv.push_back(nullptr);
