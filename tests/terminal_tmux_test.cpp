@@ -407,6 +407,51 @@ TEST_F(TerminalTest, TwoCurvesInCellsEachInItsColour) {
   EXPECT_NE(screen.find("sin(w),cos(w)"), std::string::npos) << screen;
 }
 
+// tmux: the program turns the pane's allow-passthrough on to ask the terminal around tmux and
+// to show pictures through it, and gives it back as it found it; the kitty query goes only
+// inside the passthrough, so that tmux never takes it for the pane's title.
+TEST_F(TerminalTest, TmuxKeepsItsPaneTitleAndPassthroughAsTheyWere) {
+  const struct {
+    const char* arguments;
+    const char* before;  // the pane's own allow-passthrough; "" unset
+  } cases[] = {
+      {"", ""}, {"", "off"}, {"--graphics=kitty", ""}, {"--graphics=sixel", "off"}, {"--graphics=kitty", "on"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.arguments) + " before: '" + c.before + "'");
+    fs::remove(dir / "pid");
+    fs::remove(dir / "go");
+    // The program waits for the pane to be set up.
+    TmuxSession tmux("until [ -e " + ShellQuoted((dir / "go").string()) + " ]; do sleep 0.02; done; " +
+                         PaneCommand(c.arguments, dir / "pid"),
+                     80, 25);
+    tmux.Tmux("select-pane -T the-title");
+    if (*c.before != '\0') tmux.Tmux(std::string("set-option -p allow-passthrough ") + c.before);
+    const auto title = [&] { return FirstLine(tmux.Tmux("display-message -p '#{pane_title}'")); };
+    const auto passthrough = [&] { return FirstLine(tmux.Tmux("show-options -p -v allow-passthrough")); };
+    ASSERT_EQ(title(), "the-title");
+    ASSERT_EQ(passthrough(), c.before);
+    WriteWholeFile(dir / "go", "");
+    ASSERT_TRUE(WaitForText(tmux, "Quante funzioni")) << tmux.Screen();
+    // Into the plot, a picture or symbols, and out by Ctrl-C.
+    tmux.Type("1");
+    tmux.Keys("Enter");
+    tmux.Type("sin(w)");
+    tmux.Keys("Enter");
+    tmux.Type("-3");
+    tmux.Keys("Enter");
+    ASSERT_TRUE(WaitForText(tmux, "destra")) << tmux.Screen();
+    tmux.Type("3");
+    tmux.Keys("Enter");
+    ASSERT_TRUE(WaitUntil([&] { return tmux.Screen().find("sinistra") == std::string::npos; })) << tmux.Screen();
+    tmux.Keys("C-c");
+    ASSERT_TRUE(WaitForText(tmux, "status=130", true)) << tmux.Screen(true);
+    EXPECT_EQ(title(), "the-title");
+    EXPECT_EQ(passthrough(), c.before);
+    ExpectSaneTerminal(tmux.Screen());
+  }
+}
+
 // Without a terminal on both standard input and output, one line says why, and nothing starts.
 TEST(NotATerminal, OneLineAndStatus1) {
   const ProgramRun run = RunTraccia({"--display=terminal"});

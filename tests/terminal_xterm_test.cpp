@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "devices/display.h"
@@ -27,13 +28,15 @@ int CountPixels(const RgbImage& image, const std::function<bool(uint32_t)>& matc
 
 bool Bluish(uint32_t rgb) { return (rgb & 0xFF) > 150 && (rgb >> 16 & 0xFF) < 60 && (rgb >> 8 & 0xFF) < 60; }
 
-TEST(SixelTerminal, ThePlotIsAPictureInAVt340AndLeavesOnEsc) {
+// A session of sin(w) in an xterm as a VT340 of 80 x 31 cells, the program started by
+// wrap(program) in a shell: the title screen, the plot as a picture, Esc back to the text.
+void ExpectThePlotAsAPicture(const std::function<std::string(const std::string&)>& wrap) {
   const fs::path dir = ScratchFolder();
   XDisplay display;
   ASSERT_FALSE(display.Name().empty()) << "Xvfb did not start";
   const std::string program = ShellQuoted(TRACCIA_BINARY) + " --display=terminal; echo $? > " +
                               ShellQuoted((dir / "status").string());
-  BackgroundProcess xterm({"xterm", "-ti", "vt340", "-tn", "xterm", "-geometry", "80x31", "-e", "sh", "-c", program},
+  BackgroundProcess xterm({"xterm", "-ti", "vt340", "-tn", "xterm", "-geometry", "80x31", "-e", "sh", "-c", wrap(program)},
                           {"DISPLAY=" + display.Name(), "LANG=C.UTF-8",
                            "LSAN_OPTIONS=suppressions=" + std::string(TRACCIA_SOURCE_DIR) + "/tests/support/lsan_libraries.supp"});
   ASSERT_TRUE(xterm.Started());
@@ -95,6 +98,20 @@ TEST(SixelTerminal, ThePlotIsAPictureInAVt340AndLeavesOnEsc) {
   std::string status;
   ASSERT_TRUE(WaitUntil([&] { return bool(std::ifstream(dir / "status") >> status); }));
   EXPECT_EQ(status, "0");
+}
+
+TEST(SixelTerminal, ThePlotIsAPictureInAVt340AndLeavesOnEsc) {
+  ExpectThePlotAsAPicture([](const std::string& program) { return program; });
+}
+
+// Inside tmux, which shows no sixel itself here: the terminal around it is asked through the
+// passthrough, and the picture goes the same way.
+TEST(SixelTerminal, ThroughTmuxThePlotIsAPictureToo) {
+  const std::string socket = "traccia-xterm-" + std::to_string(getpid());
+  ExpectThePlotAsAPicture([&](const std::string& program) {
+    return "tmux -L " + socket + " -f /dev/null new-session " + ShellQuoted(program);
+  });
+  CommandOutput("tmux -L " + socket + " kill-server 2>/dev/null");
 }
 
 }  // namespace

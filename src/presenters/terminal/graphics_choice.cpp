@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include "presenters/terminal/picture_streams.h"
+
 namespace traccia {
 
 namespace {
@@ -25,6 +27,12 @@ void ReadCsiAnswer(std::string_view body, char final, TerminalAnswers* answers) 
     answers->attributesAnswered = true;
     const std::vector<int> numbers = Parameters(body.substr(1));
     for (std::size_t i = 1; i < numbers.size(); ++i) answers->sixel = answers->sixel || numbers[i] == 4;
+  } else if (final == 'S' && !body.empty() && body[0] == '?') {
+    const std::vector<int> numbers = Parameters(body.substr(1));
+    if (numbers.size() == 4 && numbers[0] == 2 && numbers[1] == 0 && numbers[2] > 0 && numbers[3] > 0) {
+      answers->sixelWidth = numbers[2];
+      answers->sixelHeight = numbers[3];
+    }
   } else if (final == 't') {
     const std::vector<int> numbers = Parameters(body);
     if (numbers.size() == 3 && numbers[0] == 6) {
@@ -57,10 +65,15 @@ const char* GraphicsName(Graphics graphics) {
   return "symbols";
 }
 
-std::string TerminalQueries() {
-  return "\x1b_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA\x1b\\"  // a 1 x 1 picture, only checked
-         "\x1b[16t\x1b[14t"
-         "\x1b[c";
+std::string TerminalQueries(QueryRoute route) {
+  const std::string kitty = "\x1b_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA\x1b\\";  // a 1 x 1 picture, only checked
+  const std::string rest = "\x1b[16t\x1b[14t\x1b[?2;1;0S\x1b[c";
+  switch (route) {
+    case QueryRoute::kDirect: return kitty + rest;
+    case QueryRoute::kThroughTmux: return ForTmux(kitty + rest);
+    case QueryRoute::kMultiplexer: return rest;
+  }
+  return rest;
 }
 
 TerminalAnswers ReadAnswers(std::string_view bytes, std::string* keys, std::size_t* consumed) {
@@ -82,7 +95,7 @@ TerminalAnswers ReadAnswers(std::string_view bytes, std::string* keys, std::size
       while (end < bytes.size() && ((bytes[end] >= '0' && bytes[end] <= '9') || bytes[end] == ';' || bytes[end] == '?'))
         ++end;
       if (end == bytes.size()) break;
-      if (bytes[end] == 'c' || bytes[end] == 't') {
+      if (bytes[end] == 'c' || bytes[end] == 't' || (bytes[end] == 'S' && bytes[i + 2] == '?')) {
         ReadCsiAnswer(bytes.substr(i + 2, end - i - 2), bytes[end], &answers);
       } else {
         keys->append(bytes.substr(i, end + 1 - i));  // a key such as CSI 1 ; 5 C
@@ -97,6 +110,7 @@ TerminalAnswers ReadAnswers(std::string_view bytes, std::string* keys, std::size
 }
 
 std::optional<GraphicsPlan> PlanFromEnvironment(const TerminalEnvironment& environment, bool tmuxPassthrough) {
+  if (environment.insideScreen && !environment.insideTmux) return GraphicsPlan{Graphics::kSymbols, false};
   std::optional<Graphics> graphics;
   if (environment.kittyWindow || environment.term == "xterm-kitty" || environment.termProgram == "ghostty") {
     graphics = Graphics::kKitty;
@@ -108,14 +122,16 @@ std::optional<GraphicsPlan> PlanFromEnvironment(const TerminalEnvironment& envir
     if (graphics) return GraphicsPlan{*graphics, false};
     return std::nullopt;
   }
-  // Inside tmux only tmux answers; the terminal around it is known by the variables it left.
+  // Inside tmux the terminal around it is known by the variables it left, else it is asked
+  // through the passthrough (or tmux itself, where it may show sixel).
   if (graphics && tmuxPassthrough) return GraphicsPlan{*graphics, true};
-  return std::nullopt;  // tmux itself may still show sixel
+  return std::nullopt;
 }
 
-GraphicsPlan PlanFromAnswers(const TerminalAnswers& answers) {
-  if (answers.kittyGraphics) return {Graphics::kKitty, false};
-  if (answers.sixel) return {Graphics::kSixel, false};
+GraphicsPlan PlanFromAnswers(const TerminalAnswers& answers, QueryRoute route) {
+  const bool throughTmux = route == QueryRoute::kThroughTmux;
+  if (answers.kittyGraphics) return {Graphics::kKitty, throughTmux};
+  if (answers.sixel) return {Graphics::kSixel, throughTmux};
   return {Graphics::kSymbols, false};
 }
 

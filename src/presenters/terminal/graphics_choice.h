@@ -20,20 +20,28 @@ struct TerminalEnvironment {
   std::string lcTerminal;   // LC_TERMINAL
   bool kittyWindow = false; // KITTY_WINDOW_ID is set
   bool insideTmux = false;  // TMUX is set
+  bool insideScreen = false;  // STY is set: GNU screen, which passes no pictures
 };
 
 // What the terminal says of itself when asked: the kitty graphics query, CSI 16 t and CSI 14 t,
-// then the primary device attributes, which every terminal answers, so their answer ends it.
+// the largest sixel picture (XTSMGRAPHICS), then the primary device attributes, which every
+// terminal answers, so their answer ends it.
 struct TerminalAnswers {
   bool attributesAnswered = false;
   bool sixel = false;          // a 4 among the attributes
   bool kittyGraphics = false;  // the query was answered OK
   int cellWidth = 0, cellHeight = 0;      // CSI 16 t
   int windowWidth = 0, windowHeight = 0;  // CSI 14 t, the text area in pixels
+  int sixelWidth = 0, sixelHeight = 0;    // CSI ? 2 ; 0 ; W ; H S
 };
 
+// How the queries reach the terminal: straight; wrapped, so that tmux passes them to the
+// terminal around it; or to a multiplexer that answers them itself and would take the kitty
+// query for a title (tmux) or a status line (screen), so that it is left out.
+enum class QueryRoute { kDirect, kThroughTmux, kMultiplexer };
+
 // The queries, in that order, each with q-less ids the answers can be told by.
-std::string TerminalQueries();
+std::string TerminalQueries(QueryRoute route);
 // Takes the answers out of what the terminal has sent so far; the other bytes (keys typed
 // meanwhile, in their order) are appended to *keys. An answer cut short at the end is left
 // for the next call: *consumed is how far the bytes were read.
@@ -44,10 +52,10 @@ struct GraphicsPlan {
   bool throughTmux = false;  // each sequence wrapped for tmux's passthrough
 };
 
-// Whether the environment alone settles it (a kitty or iTerm2 terminal, or tmux with no
-// picture terminal around it), so that nothing need be asked.
+// Whether the environment alone settles it (a kitty or iTerm2 terminal, or GNU screen), so
+// that nothing need be asked.
 std::optional<GraphicsPlan> PlanFromEnvironment(const TerminalEnvironment& environment, bool tmuxPassthrough);
-// From the terminal's answers; no answer at all means no pictures.
-GraphicsPlan PlanFromAnswers(const TerminalAnswers& answers);
+// From the terminal's answers, which came by route; no answer at all means no pictures.
+GraphicsPlan PlanFromAnswers(const TerminalAnswers& answers, QueryRoute route);
 
 }  // namespace traccia

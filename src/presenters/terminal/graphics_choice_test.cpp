@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "presenters/terminal/picture_streams.h"
+
 namespace traccia {
 namespace {
 
@@ -56,6 +58,8 @@ TEST(GraphicsChoice, TheEnvironmentDecidesWhereItCan) {
       {{"tmux-256color", "tmux", "", true, true}, false, std::nullopt, false},  // no passthrough
       {{"screen", "tmux", "iTerm2", false, true}, true, Graphics::kIterm2, true},
       {{"screen", "tmux", "", false, true}, true, std::nullopt, false},
+      {{"screen", "", "", true, false, true}, false, Graphics::kSymbols, false},  // GNU screen in kitty
+      {{"screen", "tmux", "", false, true, true}, true, std::nullopt, false},    // tmux inside screen
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.environment.term + " " + c.environment.termProgram);
@@ -67,15 +71,59 @@ TEST(GraphicsChoice, TheEnvironmentDecidesWhereItCan) {
   }
 }
 
+// The largest sixel picture, from XTSMGRAPHICS' answer to "read" (Pi 2, status 0).
+TEST(GraphicsChoice, TheLargestSixelPicture) {
+  const struct {
+    const char* bytes;
+    int width, height;
+    bool complete;
+  } cases[] = {
+      {"\x1b[?2;0;1000;1000S\x1b[?62;4c", 1000, 1000, true},
+      {"\x1b[?2;0;600;520S", 600, 520, true},
+      {"\x1b[?2;3;0S\x1b[?62;4c", 0, 0, true},  // a failure
+      {"\x1b[?1;0;256S", 0, 0, true},            // the colour registers
+      {"\x1b[?2;0;600", 0, 0, false},             // still coming
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(std::string(c.bytes)));
+    std::string keys;
+    std::size_t consumed = 0;
+    const TerminalAnswers answers = ReadAnswers(c.bytes, &keys, &consumed);
+    EXPECT_EQ(answers.sixelWidth, c.width);
+    EXPECT_EQ(answers.sixelHeight, c.height);
+    EXPECT_EQ(keys, "");
+    EXPECT_EQ(consumed == std::string(c.bytes).size(), c.complete);
+  }
+}
+
+// Straight, every query; through tmux, all of them wrapped, so that tmux sees no kitty query
+// it would take for the pane's title; to a multiplexer, no kitty query at all. The device
+// attributes come last, since their answer ends the wait.
+TEST(GraphicsChoice, TheQueriesByTheirRoute) {
+  const std::string direct = TerminalQueries(QueryRoute::kDirect);
+  EXPECT_EQ(direct.rfind("\x1b_Gi=31,", 0), 0u);
+  EXPECT_NE(direct.find("\x1b[?2;1;0S"), std::string::npos);
+  EXPECT_EQ(direct.substr(direct.size() - 3), "\x1b[c");
+  EXPECT_EQ(TerminalQueries(QueryRoute::kThroughTmux), ForTmux(direct));
+  const std::string multiplexer = TerminalQueries(QueryRoute::kMultiplexer);
+  EXPECT_EQ(multiplexer.find("\x1b_"), std::string::npos);
+  EXPECT_EQ(multiplexer.substr(multiplexer.size() - 3), "\x1b[c");
+}
+
 TEST(GraphicsChoice, AnswersChooseKittyThenSixelElseSymbols) {
   TerminalAnswers answers;
-  EXPECT_EQ(PlanFromAnswers(answers).graphics, Graphics::kSymbols);  // no answer at all
+  EXPECT_EQ(PlanFromAnswers(answers, QueryRoute::kDirect).graphics, Graphics::kSymbols);  // no answer at all
   answers.attributesAnswered = true;
-  EXPECT_EQ(PlanFromAnswers(answers).graphics, Graphics::kSymbols);
+  EXPECT_EQ(PlanFromAnswers(answers, QueryRoute::kThroughTmux).graphics, Graphics::kSymbols);
+  EXPECT_FALSE(PlanFromAnswers(answers, QueryRoute::kThroughTmux).throughTmux);
   answers.sixel = true;
-  EXPECT_EQ(PlanFromAnswers(answers).graphics, Graphics::kSixel);
+  EXPECT_EQ(PlanFromAnswers(answers, QueryRoute::kDirect).graphics, Graphics::kSixel);
+  EXPECT_FALSE(PlanFromAnswers(answers, QueryRoute::kDirect).throughTmux);
+  // The terminal around tmux answered through the passthrough: the pictures go that way too.
+  EXPECT_TRUE(PlanFromAnswers(answers, QueryRoute::kThroughTmux).throughTmux);
+  EXPECT_FALSE(PlanFromAnswers(answers, QueryRoute::kMultiplexer).throughTmux);
   answers.kittyGraphics = true;
-  EXPECT_EQ(PlanFromAnswers(answers).graphics, Graphics::kKitty);
+  EXPECT_EQ(PlanFromAnswers(answers, QueryRoute::kDirect).graphics, Graphics::kKitty);
   for (const char* name : {"kitty", "sixel", "iterm2", "symbols"}) EXPECT_STREQ(GraphicsName(*GraphicsNamed(name)), name);
   EXPECT_EQ(GraphicsNamed("ascii"), std::nullopt);
 }

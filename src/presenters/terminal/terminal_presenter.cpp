@@ -39,6 +39,7 @@ TerminalPresenter::~TerminalPresenter() {
   if (finished_) return;
   RemovePicture();
   screen_.Close();
+  GiveBackTmuxPassthrough(&probe_.tmux);
   ReleaseTerminalSignals();
 }
 
@@ -46,6 +47,7 @@ void TerminalPresenter::Open() {
   // A signal while the terminal was asked what it is: the program ends before it has begun.
   if (PeekSignals().Ending()) {
     EndOnSignals(TakeSignals());
+    GiveBackTmuxPassthrough(&probe_.tmux);
     ReleaseTerminalSignals();
     finished_ = true;
     return;
@@ -277,6 +279,7 @@ bool TerminalPresenter::Finish(const Display& display, std::string* error) {
   const bool terminalGone = ended_ && (endStatus_ == ExitStatus::kHangUp || endStatus_ == ExitStatus::kInputEnded);
   if (!terminalGone) RemovePicture();
   screen_.Close();
+  GiveBackTmuxPassthrough(&probe_.tmux);
   ReleaseTerminalSignals();
   // Once a signal has ended it, what stays is what the user saw then, not what came after.
   const bool graphics = ended_ ? shownGraphics_ : display.graphicsMode;

@@ -1,11 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "presenters/terminal/terminal_probe.h"
 
-#include <fcntl.h>
 #include <poll.h>
-#include <spawn.h>
 #include <sys/ioctl.h>
-#include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -14,8 +11,6 @@
 
 #include "platform/write_all.h"
 #include "presenters/terminal/signal_pipe.h"
-
-extern char** environ;
 
 namespace traccia {
 
@@ -35,32 +30,14 @@ TerminalEnvironment ReadEnvironment() {
   environment.lcTerminal = Variable("LC_TERMINAL");
   environment.kittyWindow = !Variable("KITTY_WINDOW_ID").empty();
   environment.insideTmux = !Variable("TMUX").empty();
+  environment.insideScreen = !Variable("STY").empty();
   return environment;
-}
-
-// tmux passes a wrapped sequence on only with allow-passthrough on; it is turned on for this
-// pane. False where tmux refuses (older than 3.3, or not reachable).
-bool TurnOnTmuxPassthrough() {
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  for (int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO})
-    posix_spawn_file_actions_addopen(&actions, fd, "/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY, 0);
-  char* argv[] = {const_cast<char*>("tmux"), const_cast<char*>("set-option"), const_cast<char*>("-p"),
-                  const_cast<char*>("allow-passthrough"), const_cast<char*>("on"), nullptr};
-  pid_t child = 0;
-  const bool started = posix_spawnp(&child, "tmux", &actions, nullptr, argv, environ) == 0;
-  posix_spawn_file_actions_destroy(&actions);
-  if (!started) return false;
-  int status = 0;
-  while (waitpid(child, &status, 0) < 0) {
-  }
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 // Sends the queries and reads the answers until the device attributes come, time is up or a
 // signal asks the program to end. The terminal's modes are given back on every way out: the
 // signals are caught (CatchTerminalSignals) before they are changed.
-TerminalAnswers AskTerminal(std::string* typedAhead) {
+TerminalAnswers AskTerminal(QueryRoute route, std::string* typedAhead) {
   TerminalAnswers answers;
   termios saved{};
   if (tcgetattr(STDIN_FILENO, &saved) != 0) return answers;
@@ -71,7 +48,7 @@ TerminalAnswers AskTerminal(std::string* typedAhead) {
   tcsetattr(STDIN_FILENO, TCSANOW, &quiet);
   std::string received;
   std::size_t consumed = 0;
-  if (WriteAll(STDOUT_FILENO, TerminalQueries())) {
+  if (WriteAll(STDOUT_FILENO, TerminalQueries(route))) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kAnswerLimitMs);
     while (!answers.attributesAnswered) {
       const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
@@ -112,12 +89,8 @@ TerminalProbe ProbeTerminal(std::optional<Graphics> forced) {
   TerminalProbe probe;
   probe.geometry = WindowGeometry();
   const TerminalEnvironment environment = ReadEnvironment();
-  const bool pictureTerminalAround = PlanFromEnvironment({environment.term, environment.termProgram,
-                                                          environment.lcTerminal, environment.kittyWindow, false},
-                                                         false)
-                                         .has_value();
-  const bool passthrough = environment.insideTmux && (pictureTerminalAround || (forced && *forced != Graphics::kSymbols)) &&
-                           TurnOnTmuxPassthrough();
+  if (environment.insideTmux && (!forced || *forced != Graphics::kSymbols)) probe.tmux = TurnOnTmuxPassthrough();
+  const bool passthrough = probe.tmux.on;
   std::optional<GraphicsPlan> plan;
   if (forced) {
     plan = GraphicsPlan{*forced, passthrough && *forced != Graphics::kSymbols};
@@ -127,10 +100,16 @@ TerminalProbe ProbeTerminal(std::optional<Graphics> forced) {
   const bool cellSizeNeeded = probe.geometry.cellWidth == 0 && (!plan || plan->graphics != Graphics::kSymbols);
   if (plan && !cellSizeNeeded) {
     probe.plan = *plan;
+    if (!probe.plan.throughTmux) GiveBackTmuxPassthrough(&probe.tmux);
     return probe;
   }
-  const TerminalAnswers answers = AskTerminal(&probe.typedAhead);
-  probe.plan = plan ? *plan : PlanFromAnswers(answers);
+  const QueryRoute route = passthrough                                                ? QueryRoute::kThroughTmux
+                           : environment.insideTmux || environment.insideScreen ? QueryRoute::kMultiplexer
+                                                                                     : QueryRoute::kDirect;
+  const TerminalAnswers answers = AskTerminal(route, &probe.typedAhead);
+  probe.answers = answers;
+  probe.plan = plan ? *plan : PlanFromAnswers(answers, route);
+  if (!probe.plan.throughTmux) GiveBackTmuxPassthrough(&probe.tmux);  // not needed after all
   if (probe.geometry.cellWidth == 0) {
     if (answers.cellWidth > 0) {
       CellSizeFromWindow(answers.cellWidth * probe.geometry.columns, answers.cellHeight * probe.geometry.rows,

@@ -6,12 +6,15 @@
 
 #include "presenters/terminal/graphics_choice.h"
 #include "presenters/terminal/picture_area.h"
+#include "presenters/terminal/tmux_pane.h"
 
 namespace traccia {
 
 struct TerminalProbe {
   GraphicsPlan plan;
   TerminalGeometry geometry;
+  TerminalAnswers answers;  // all zero where nothing was asked or nothing answered
+  TmuxPassthrough tmux;     // on while the plan goes through it, to be given back at the end
   std::string typedAhead;  // keys that came in while the terminal was being asked
 };
 
