@@ -6,6 +6,7 @@
 #include "devices/indexed_image.h"
 #include "presenters/browser/browser_key.h"
 #include "presenters/browser/rgba_frame.h"
+#include "presenters/browser/screen_text.h"
 
 namespace traccia {
 
@@ -27,6 +28,8 @@ EM_JS(void, ShowPageCursor, (int column, int row, uint32_t colour), {
   tracciaPage.showCursor(column, row, '#' + colour.toString(16).padStart(6, '0'));
 });
 EM_JS(int, PageKeysWaiting, (), { return tracciaPage.keysWaiting(); });
+// The screen's text for a screen reader, its lines separated by line feeds.
+EM_JS(void, ShowPageText, (const char* text), { tracciaPage.showText(UTF8ToString(text)); });
 EM_JS(void, StartPageTone, (int hz), { tracciaPage.startTone(hz); });
 EM_JS(void, StopPageTone, (), { tracciaPage.stopTone(); });
 EM_JS(void, ShowProgramEnded, (), { tracciaPage.ended(); });
@@ -73,6 +76,13 @@ void BrowserPresenter::Show(const Display& display) {
     const int column = display.cursorColumn, row = display.cursorRow;
     const bool onScreen = column >= 0 && column < kTextColumns && row >= 0 && row < kTextRows;
     ShowPageCursor(onScreen ? column : -1, row, onScreen ? kPalette[display.Cell(column, row).attribute & 0x0F] : 0);
+  }
+  std::vector<std::string> text = ScreenText(display);
+  if (text != shownText_) {
+    std::string joined;
+    for (const std::string& line : text) joined.append(line).append("\n");
+    ShowPageText(joined.c_str());
+    shownText_ = std::move(text);
   }
   shown_ = true;
   shownChanges_ = display.changes;

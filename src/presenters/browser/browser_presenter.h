@@ -29,6 +29,7 @@ class BrowserPresenter final : public Presenter {
   bool shown_ = false;
   uint64_t shownChanges_ = 0;
   std::vector<uint8_t> rgba_;
+  std::vector<std::string> shownText_;
 };
 
 }  // namespace traccia

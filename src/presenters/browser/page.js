@@ -8,6 +8,7 @@ var tracciaPage = (function () {
   const status = document.getElementById('status');
   const box = document.getElementById('screen-box');
   const cursor = document.getElementById('cursor');
+  const screenText = document.getElementById('screen-text');
   const kScreenWidth = 640, kScreenHeight = 480;  // every mode fills this 4:3 area
   const kTextColumns = 80, kTextRows = 25, kCellHeight = 16, kCursorTop = 13;
 
@@ -149,6 +150,18 @@ var tracciaPage = (function () {
       cursor.style.left = (100 * column / kTextColumns) + '%';
       cursor.style.top = (100 * (row * kCellHeight + kCursorTop) / (kTextRows * kCellHeight)) + '%';
       cursor.style.background = colour;
+    },
+    // What the screen says, lines separated by line feeds. Only the lines that changed are
+    // written again, so that a screen reader announces the question that appears or the new
+    // readout, not the whole screen at every key.
+    showText: function (text) {
+      const lines = text.split('\n');
+      if (lines.at(-1) === '') lines.pop();
+      while (screenText.children.length < lines.length) screenText.appendChild(document.createElement('p'));
+      while (screenText.children.length > lines.length) screenText.lastChild.remove();
+      lines.forEach(function (line, i) {
+        if (screenText.children[i].textContent !== line) screenText.children[i].textContent = line;
+      });
     },
     startTone: function (hz) {
       if (!audio || oscillator) return;
