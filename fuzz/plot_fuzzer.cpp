@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check(!error.empty());
     return 0;
   }
-  const IndexedImage image = DrawPlotPicture(request, cursor);
+  const IndexedImage image = DrawPlotPicture(request, cursor).image;
   Check(image.width == 640 && image.height == 480 && image.pixels.size() == 640u * 480u);
   for (uint8_t pixel : image.pixels) Check(pixel < 16);
   std::string png;
