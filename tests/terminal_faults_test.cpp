@@ -94,5 +94,25 @@ TEST(TerminalFaults, AKeyBurstIsTakenWholeInFewFrames) {
   }
 }
 
+// A terminal that stops reading (a stalled link, a paused terminal) while the plot's pictures
+// are written: a signal still ends the program at once, with the terminal's modes given back.
+TEST(TerminalFaults, SignalsEndTheProgramWhenTheTerminalStopsReading) {
+  const struct {
+    int signal;
+    int status;
+  } cases[] = {{SIGTERM, 143}, {SIGINT, 130}, {SIGHUP, 129}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.signal);
+    PseudoTerminal terminal({"--display=terminal", "--graphics=kitty"}, {}, 80, 25, 8, 16);
+    ASSERT_TRUE(terminal.ReadUntilText("Quante funzioni"));
+    terminal.Type("1\rw\r-1\r1\r");
+    ASSERT_TRUE(terminal.ReadUntilText("\x1b_G"));
+    ASSERT_TRUE(terminal.StallWith("\x1b[D\x1b[C"));
+    kill(terminal.Pid(), c.signal);
+    EXPECT_EQ(terminal.Wait(std::chrono::seconds(20), false), c.status);
+    EXPECT_TRUE(SaneModes(terminal.Modes()));
+  }
+}
+
 }  // namespace
 }  // namespace traccia::support

@@ -121,6 +121,24 @@ class PseudoTerminal {
     }
   }
 
+  // Stops reading and types key again and again until the program can write no more: what it
+  // wrote and the terminal has not read stays the same for a while. False if it never does.
+  bool StallWith(const std::string& key) {
+    int last = -1, still = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (std::chrono::steady_clock::now() < deadline) {
+      [[maybe_unused]] const ssize_t typed = write(master_, key.data(), key.size());
+      pollfd none{-1, 0, 0};
+      poll(&none, 1, 50);
+      int unread = 0;
+      ioctl(master_, FIONREAD, &unread);
+      still = unread == last && unread > 0 ? still + 1 : 0;
+      last = unread;
+      if (still >= 10) return true;
+    }
+    return false;
+  }
+
   // The terminal's modes now, as the program left them.
   termios Modes() const {
     termios modes{};

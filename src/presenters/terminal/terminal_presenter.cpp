@@ -14,7 +14,6 @@
 #include "presenters/terminal/picture_frame.h"
 #include "presenters/terminal/screen_print.h"
 #include "presenters/terminal/signal_pipe.h"
-#include "platform/write_all.h"
 
 namespace traccia {
 
@@ -24,6 +23,8 @@ using Clock = std::chrono::steady_clock;
 
 // A pause this long shows the screen even while keys wait: the message of a failed sample.
 constexpr int kLongPauseMs = 50;
+// How long the last writes may wait for a terminal that takes nothing, once a signal has come.
+constexpr int kLastWordsMs = 300;
 
 int MsUntil(Clock::time_point deadline) {
   const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
@@ -53,7 +54,7 @@ void TerminalPresenter::Open() {
     return;
   }
   sound_ = tone_.Open();
-  screen_.Open(terminal_, probe_.geometry.columns, probe_.geometry.rows);
+  screen_.Open(terminal_, &writer_, probe_.geometry.columns, probe_.geometry.rows);
   TakeNewSize();
 }
 
@@ -64,9 +65,17 @@ void TerminalPresenter::End(ExitStatus status) {
 }
 
 bool TerminalPresenter::WriteToTerminal(const std::string& bytes) {
-  if (WriteAll(STDOUT_FILENO, bytes)) return true;
-  End(ExitStatus::kInputEnded);  // the terminal has gone
+  if (writer_.Write(bytes)) return true;
+  EndAfterFailedWrite();
   return false;
+}
+
+void TerminalPresenter::EndAfterFailedWrite() {
+  if (PeekSignals().Ending()) {
+    EndOnSignals(TakeSignals());
+  } else if (!writer_.Limited()) {
+    End(ExitStatus::kInputEnded);  // the terminal has gone
+  }
 }
 
 void TerminalPresenter::TakeNewSize() {
@@ -237,7 +246,7 @@ void TerminalPresenter::ShowText(const Display& display) {
   RemovePicture();
   lastText_.cells = display.cells;
   screen_.DrawText(display);
-  if (!screen_.Refresh()) End(ExitStatus::kInputEnded);
+  if (!screen_.Refresh()) EndAfterFailedWrite();
 }
 
 void TerminalPresenter::ShowGraphics(const Display& display) {
@@ -261,7 +270,7 @@ void TerminalPresenter::ShowGraphics(const Display& display) {
   const CellCharacters characters =
       CellCharactersOfLocale(std::getenv("LC_ALL"), std::getenv("LC_CTYPE"), std::getenv("LANG"));
   screen_.DrawSymbols(DrawCellPlot(display.plot, columns, rows, characters), columns, rows);
-  if (!screen_.Refresh()) End(ExitStatus::kInputEnded);
+  if (!screen_.Refresh()) EndAfterFailedWrite();
 }
 
 void TerminalPresenter::RemovePicture() {
@@ -276,6 +285,9 @@ bool TerminalPresenter::Finish(const Display& display, std::string* error) {
   if (finished_) return true;
   finished_ = true;
   StopTone();
+  // Ended by a signal or the terminal's end, the program goes at once: a terminal that has
+  // stopped reading gets what it takes within a moment, and its modes back in any case.
+  if (ended_) writer_.LimitWaiting(kLastWordsMs);
   const bool terminalGone = ended_ && (endStatus_ == ExitStatus::kHangUp || endStatus_ == ExitStatus::kInputEnded);
   if (!terminalGone) RemovePicture();
   screen_.Close();
@@ -287,7 +299,7 @@ bool TerminalPresenter::Finish(const Display& display, std::string* error) {
   // The last text screen stays, as it did on the PC, with the cursor below it.
   const Display& shown = ended_ ? lastText_ : display;
   const std::string last = screen_.HasAlternateScreen() ? PrintedScreen(shown, screen_.PrintDepth()) : "\r\n";
-  if (WriteAll(STDOUT_FILENO, last)) return true;
+  if (writer_.Write(last) || ended_) return true;
   *error = "cannot write the last screen to the terminal";
   return false;
 }

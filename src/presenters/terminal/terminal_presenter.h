@@ -10,6 +10,7 @@
 #include "presenters/terminal/terminal_description.h"
 #include "presenters/terminal/signal_pipe.h"
 #include "presenters/terminal/terminal_probe.h"
+#include "presenters/terminal/terminal_writer.h"
 #include "presenters/terminal/text_screen.h"
 #include "presenters/sdl_speaker/sdl_speaker.h"
 
@@ -51,9 +52,12 @@ class TerminalPresenter : public Presenter {
   void ShowGraphics(const Display& display);
   void RemovePicture();
   bool WriteToTerminal(const std::string& bytes);
+  // After a write that did not get through: a signal ended it, or the terminal has gone.
+  void EndAfterFailedWrite();
 
   TerminalDescription terminal_;
   TerminalProbe probe_;
+  TerminalWriter writer_;  // before the screen, which writes through it to its end
   TextScreen screen_;
   SdlSpeaker tone_;
   bool sound_ = false;

@@ -9,7 +9,7 @@
 #include <chrono>
 #include <cstdlib>
 
-#include "platform/write_all.h"
+#include "presenters/terminal/terminal_writer.h"
 #include "presenters/terminal/signal_pipe.h"
 
 namespace traccia {
@@ -48,7 +48,8 @@ TerminalAnswers AskTerminal(QueryRoute route, std::string* typedAhead) {
   tcsetattr(STDIN_FILENO, TCSANOW, &quiet);
   std::string received;
   std::size_t consumed = 0;
-  if (WriteAll(STDOUT_FILENO, TerminalQueries(route))) {
+  TerminalWriter writer;
+  if (writer.Write(TerminalQueries(route))) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kAnswerLimitMs);
     while (!answers.attributesAnswered) {
       const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());

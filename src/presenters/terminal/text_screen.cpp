@@ -9,7 +9,6 @@
 #include "devices/cp437.h"
 #include "presenters/terminal/picture_frame.h"
 #include "presenters/terminal/screen_print.h"
-#include "platform/write_all.h"
 
 namespace traccia {
 
@@ -38,8 +37,9 @@ termios ProgramModes(termios modes) {
 
 }  // namespace
 
-void TextScreen::Open(const TerminalDescription& terminal, int columns, int rows) {
+void TextScreen::Open(const TerminalDescription& terminal, TerminalWriter* writer, int columns, int rows) {
   terminal_ = terminal;
+  writer_ = writer;
   depths_ = ChooseColorDepths(terminal.colors, terminal.rgb, Variable("COLORTERM"), Variable("NO_COLOR"));
   savedModes_ = tcgetattr(STDIN_FILENO, &saved_) == 0;
   open_ = true;
@@ -59,13 +59,17 @@ void TextScreen::Enter(std::string* out) {
 void TextScreen::Close() {
   if (!open_ || !entered_) return;
   entered_ = false;
-  std::string out = kPlainStyle;
+  // A sequence cut short (a signal while the terminal did not read) is ended first, so that
+  // what follows is not taken as part of a picture.
+  std::string out = writer_->CutShort() ? "\x1b\\" : "";
+  out += kPlainStyle;
   // Without a screen of its own the last one stays; the shell goes on below it.
   if (!HasAlternateScreen()) out += MoveCursorTo(terminal_, rows_ - 1, 0);
   out += terminal_.showCursor;
   out += terminal_.leaveAlternate;
-  WriteAll(STDOUT_FILENO, out);
-  if (savedModes_) tcsetattr(STDIN_FILENO, TCSADRAIN, &saved_);
+  writer_->Write(out);
+  // Modes given back at once when the terminal may not be reading: a drain would never end.
+  if (savedModes_) tcsetattr(STDIN_FILENO, writer_->Limited() ? TCSANOW : TCSADRAIN, &saved_);
 }
 
 void TextScreen::RestoreModes() {
@@ -204,7 +208,7 @@ bool TextScreen::Refresh() {
   }
   if (out_.size() == empty) return true;
   out_ += kEndSynchronized;
-  return WriteAll(STDOUT_FILENO, out_);
+  return writer_->Write(out_);
 }
 
 }  // namespace traccia

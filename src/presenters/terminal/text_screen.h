@@ -10,6 +10,7 @@
 #include "devices/display.h"
 #include "presenters/terminal/terminal_colors.h"
 #include "presenters/terminal/terminal_description.h"
+#include "presenters/terminal/terminal_writer.h"
 
 namespace traccia {
 
@@ -31,8 +32,9 @@ class TextScreen {
   TextScreen& operator=(const TextScreen&) = delete;
   ~TextScreen() { Close(); }
 
-  // Takes the terminal into the program's modes (raw keys, its own screen where it has one).
-  void Open(const TerminalDescription& terminal, int columns, int rows);
+  // Takes the terminal into the program's modes (raw keys, its own screen where it has one),
+  // writing to it through writer, which must outlive the screen.
+  void Open(const TerminalDescription& terminal, TerminalWriter* writer, int columns, int rows);
   // Back to the terminal's normal mode; the next Refresh opens it again (after a suspension).
   void Close();
   void Suspend() { Close(); }
@@ -77,6 +79,7 @@ class TextScreen {
   void Enter(std::string* out);
 
   TerminalDescription terminal_;
+  TerminalWriter* writer_ = nullptr;
   ColorDepths depths_;
   termios saved_{};
   bool savedModes_ = false;
