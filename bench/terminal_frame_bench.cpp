@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Key to frame: how long the terminal presenter takes from a crosshair key to the new frame
-// fully written to the terminal, for kitty, sixel and symbols, on a 640 x 480 plot. The real
-// program runs on a pseudo-terminal of 80 x 31 cells of 8 x 16 pixels; a key goes in, and the
-// time is taken when the end of the frame's synchronized output comes out. Then, in process,
-// what encoding alone costs. Run by hand: traccia_terminal_bench [PROGRAM] [KEYS].
+// fully written to the terminal. The real program runs on a pseudo-terminal; a key goes in,
+// and the time is taken when the end of the frame's synchronized output comes out. kitty and
+// sixel draw the 640 x 480 plot on 80 x 31 cells of 8 x 16 pixels; symbols draw it in the
+// cells of 80 x 25 and of 200 x 60, on all cores and with the program and the bench on one
+// (core 0). Then, in process, what making the picture or the cells alone costs. Run by hand:
+// traccia_terminal_bench [PROGRAM] [KEYS].
 #include <poll.h>
+#include <sched.h>
 #include <pty.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -34,15 +37,31 @@ struct Child {
   std::string output;  // everything read that has not been matched yet
 };
 
-Child Start(const std::string& program, const std::string& graphics) {
+struct Run {
+  const char* graphics;
+  int columns, rows;
+  bool oneCore;
+};
+
+// The process on core 0 alone, or on every core it may use at start.
+void Pin(bool oneCore, const cpu_set_t& all) {
+  cpu_set_t first;
+  CPU_ZERO(&first);
+  CPU_SET(0, &first);
+  if (sched_setaffinity(0, sizeof(cpu_set_t), oneCore ? &first : &all) != 0) std::perror("sched_setaffinity");
+}
+
+Child Start(const std::string& program, const Run& run, const cpu_set_t& all) {
   winsize size{};
-  size.ws_col = 80;
-  size.ws_row = 31;
-  size.ws_xpixel = 640;
-  size.ws_ypixel = 496;
+  size.ws_col = (unsigned short)run.columns;
+  size.ws_row = (unsigned short)run.rows;
+  size.ws_xpixel = (unsigned short)(8 * run.columns);
+  size.ws_ypixel = (unsigned short)(16 * run.rows);
   Child child;
+  const std::string graphics = run.graphics;
   child.pid = forkpty(&child.master, nullptr, nullptr, &size);
   if (child.pid == 0) {
+    Pin(run.oneCore, all);
     setenv("TERM", "xterm-256color", 1);
     setenv("LANG", "C.UTF-8", 1);
     execl(program.c_str(), program.c_str(), "--display=terminal", ("--graphics=" + graphics).c_str(), nullptr);
@@ -93,11 +112,16 @@ Figures Summary(std::vector<double> ms) {
 }
 
 // Key to frame written, through the real program.
-bool MeasureProgram(const std::string& program, const std::string& graphics, int keys, Figures* figures) {
-  Child child = Start(program, graphics);
+bool MeasureProgram(const std::string& program, const Run& run, int keys, const cpu_set_t& all, Figures* figures) {
+  Pin(run.oneCore, all);
+  Child child = Start(program, run, all);
   if (child.pid < 0) return false;
   Type(child, "1\rsin(w)\r-3\r3\r");
-  Drain(child, 500);  // the dialogue and the plot's first frame
+  // The plot's first frame: its picture, or its readout in the cells.
+  const std::string graphics = run.graphics;
+  const char* shown = graphics == "kitty" ? "\x1b_G" : graphics == "sixel" ? "\x1bP" : "ascissa =";
+  if (!ReadUntil(child, shown)) return false;
+  Drain(child, 300);
   std::vector<double> ms;
   for (int i = 0; i < keys; ++i) {
     // Right then Left, so that the crosshair stays clear of the ends, where it beeps.
@@ -110,12 +134,14 @@ bool MeasureProgram(const std::string& program, const std::string& graphics, int
   int status = 0;
   waitpid(child.pid, &status, 0);
   close(child.master);
+  Pin(false, all);
   *figures = Summary(ms);
   return int(ms.size()) == keys;
 }
 
-// Encoding alone, in process.
-Figures MeasureEncoding(const std::string& graphics, int rounds) {
+// The picture or the cells alone, in process.
+Figures MeasureEncoding(const Run& run, int rounds) {
+  const std::string graphics = run.graphics;
   traccia::SilentPresenter presenter;
   traccia::Devices devices(presenter);
   traccia::PlotCurves curves;
@@ -134,7 +160,7 @@ Figures MeasureEncoding(const std::string& graphics, int rounds) {
     const auto start = Clock::now();
     if (graphics == "symbols") {
       const std::vector<traccia::SymbolCell> cells =
-          traccia::DrawCellPlot(devices.display.plot, 80, 30, traccia::CellCharacters::kUnicode);
+          traccia::DrawCellPlot(devices.display.plot, run.columns, run.rows - 1, traccia::CellCharacters::kUnicode);
       if (cells.empty()) std::abort();
     } else {
       const traccia::IndexedImage frame = traccia::GraphicsImage(devices.display);
@@ -152,16 +178,25 @@ Figures MeasureEncoding(const std::string& graphics, int rounds) {
 int main(int argc, char** argv) {
   const std::string program = argc > 1 ? argv[1] : TRACCIA_BINARY;
   const int keys = argc > 2 ? std::atoi(argv[2]) : 200;
-  std::printf("key to frame written, %d keys, 640 x 480 plot on 80 x 31 cells of 8 x 16 (ms)\n", keys);
-  std::printf("%-8s %8s %8s %8s   encoding alone: %8s %8s\n", "", "median", "p90", "worst", "median", "p90");
+  cpu_set_t all;
+  if (sched_getaffinity(0, sizeof all, &all) != 0) return 1;
+  std::printf("key to frame written, %d keys (ms)\n", keys);
+  std::printf("%-8s %-9s %-6s %8s %8s %8s   alone: %8s %8s\n", "", "cells", "cores", "median", "p90", "worst", "median",
+              "p90");
+  const Run runs[] = {
+      {"kitty", 80, 31, false},    {"sixel", 80, 31, false},    {"symbols", 80, 25, false},
+      {"symbols", 80, 25, true},   {"symbols", 200, 60, false}, {"symbols", 200, 60, true},
+  };
   bool ok = true;
-  for (const char* graphics : {"kitty", "sixel", "symbols"}) {
+  for (const Run& run : runs) {
     Figures whole;
-    const bool measured = MeasureProgram(program, graphics, keys, &whole);
+    const bool measured = MeasureProgram(program, run, keys, all, &whole);
     ok = ok && measured;
-    const Figures encoding = MeasureEncoding(graphics, keys);
-    std::printf("%-8s %8.2f %8.2f %8.2f   %23.2f %8.2f%s\n", graphics, whole.median, whole.p90, whole.worst,
-                encoding.median, encoding.p90, measured ? "" : "  (the program stopped early)");
+    const Figures alone = MeasureEncoding(run, keys);
+    const std::string cells = std::to_string(run.columns) + " x " + std::to_string(run.rows);
+    std::printf("%-8s %-9s %-6s %8.3f %8.3f %8.3f   %15.3f %8.3f%s\n", run.graphics, cells.c_str(),
+                run.oneCore ? "one" : "all", whole.median, whole.p90, whole.worst, alone.median, alone.p90,
+                measured ? "" : "  (the program stopped early)");
   }
   return ok ? 0 : 1;
 }
