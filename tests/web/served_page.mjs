@@ -7,7 +7,8 @@ import { launchChromium } from './browser.mjs';
 import { Page } from './page.mjs';
 import { serve } from './serve.mjs';
 
-// Gives openPage(), a fresh tab on the page.
+// Gives openPage(suffix), a fresh tab on the page (its address followed by suffix, such as
+// '#keys=...'), and the browser and the page's address.
 export function servePageForTests(folder) {
   let server, chromium;
   before(async () => {
@@ -18,5 +19,9 @@ export function servePageForTests(folder) {
     await chromium?.close();
     await server?.close();
   });
-  return { openPage: () => Page.open(chromium.browser, server.url) };
+  return {
+    openPage: (suffix = '') => Page.open(chromium.browser, server.url + suffix),
+    browser: () => chromium.browser,
+    url: () => server.url,
+  };
 }

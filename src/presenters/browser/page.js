@@ -98,6 +98,52 @@ var tracciaPage = (function () {
     if (canvas.hasPointerCapture(event.pointerId)) point(event);
   });
 
+  // The link of the session so far: this page with every key the program has taken, in the
+  // replay script notation. Opened, it types them again and then leaves the keyboard to the
+  // user, so that a plot can be shared as a link.
+  const session = [];
+  const sessionLink = document.getElementById('session-link');
+  const linkOfSession = () => location.href.replace(/#.*$/, '') + '#keys=' + encodeURIComponent(tracciaKeyScript.write(session));
+  let statusTimer = 0;
+  // A line under the screen for a while, or until the next one when it must stay.
+  function say(text, stays) {
+    if (programEnded) return;
+    status.textContent = text;
+    clearTimeout(statusTimer);
+    if (!stays) statusTimer = setTimeout(function () { if (!programEnded) status.textContent = ''; fit(); }, 4000);
+    fit();
+  }
+  function copySessionLink() {
+    const link = linkOfSession();
+    sessionLink.href = link;
+    const copied = navigator.clipboard ? navigator.clipboard.writeText(link) : Promise.reject();
+    copied.then(function () { say('Collegamento alla sessione copiato.'); },
+                function () { say('Il collegamento alla sessione non si può copiare qui: è quello di «Copia il collegamento a questa sessione».'); });
+  }
+  // Kept up to date for a right click, copied on a left one.
+  sessionLink.addEventListener('focus', function () { sessionLink.href = linkOfSession(); });
+  sessionLink.addEventListener('mouseenter', function () { sessionLink.href = linkOfSession(); });
+  sessionLink.addEventListener('click', function (event) {
+    event.preventDefault();
+    copySessionLink();
+    canvas.focus();  // the keys are the program's again
+  });
+
+  // The keys of a link to a session, typed before any of the user's.
+  const linked = /^#keys=([\s\S]*)$/.exec(location.hash);
+  if (linked) {
+    let script = null;
+    try {
+      script = tracciaKeyScript.read(decodeURIComponent(linked[1]));
+    } catch (e) {
+      say('Il collegamento non è leggibile: i suoi tasti non sono stati battuti.', true);
+    }
+    if (script) {
+      for (const name of script.keys) keys.push(name);
+      if (script.error) say('Nel collegamento «' + script.error + '» non è un tasto: quelli dopo non sono stati battuti.', true);
+    }
+  }
+
   // On a touch screen, with no keyboard, the plot's keys as buttons under the screen.
   for (const button of document.querySelectorAll('#touch-keys button')) {
     button.addEventListener('click', function () {
@@ -121,8 +167,13 @@ var tracciaPage = (function () {
 
   return {
     nextKey: function () {
-      if (keys.length > 0) return Promise.resolve(keys.shift());
-      return new Promise(function (resolve) { waiting = resolve; });
+      const taken = (name) => {
+        session.push(name);
+        if (name === 'c' && canvas.height === kScreenHeight) copySessionLink();
+        return name;
+      };
+      if (keys.length > 0) return Promise.resolve(taken(keys.shift()));
+      return new Promise(function (resolve) { waiting = resolve; }).then(taken);
     },
     // How many keys wait for the program: while some do, it skips frames.
     keysWaiting: function () { return keys.length; },
