@@ -452,6 +452,24 @@ TEST_F(TerminalTest, TmuxKeepsItsPaneTitleAndPassthroughAsTheyWere) {
   }
 }
 
+// Where the locale's character set is not UTF-8 the plot is ASCII: '*' for the curve, '-', '|'
+// and '+' for the lines, the texts as they are.
+TEST_F(TerminalTest, APlotInCellsIsAsciiWhereTheLocaleIsNotUtf8) {
+  TmuxSession tmux("LANG=C " + PaneCommand("", dir / "pid"), 80, 25);
+  const std::vector<Step> steps = {Text("1"), Key("Enter"), Text("sin(w)*w"), Key("Enter"), Text("-10"),
+                                   Key("Enter"), Text("10"), Key("Enter")};
+  readout = {"ascissa =", " 0.00E+00", "ordinata =", " 0.00E+00"};
+  ASSERT_NO_FATAL_FAILURE(Play(tmux, steps));
+  ASSERT_TRUE(WaitUntil([&] { return ShowsReadout(Lines(tmux.Screen()), readout); })) << tmux.Screen();
+  const std::string screen = tmux.Screen();
+  for (const char c : screen) EXPECT_TRUE(c == '\n' || (c >= 0x20 && c <= 0x7E)) << "byte " << int(uint8_t(c)) << " in\n" << screen;
+  const std::vector<std::string> lines = Lines(screen);
+  ASSERT_GE(lines.size(), 24u);
+  EXPECT_GT(std::count(screen.begin(), screen.end(), '*'), 100) << screen;
+  EXPECT_NE(lines[1].find("+---"), std::string::npos) << screen;  // the frame's top left corner
+  EXPECT_NE(screen.find("y = sin(w)*w"), std::string::npos) << screen;
+}
+
 // Without a terminal on both standard input and output, one line says why, and nothing starts.
 TEST(NotATerminal, OneLineAndStatus1) {
   const ProgramRun run = RunTraccia({"--display=terminal"});
