@@ -376,6 +376,51 @@ TEST_F(TerminalTest, ThePlotInCellsIsTheCurveInBrailleAndItsTextsAsText) {
   ASSERT_TRUE(WaitForText(tmux, "Vuoi cambiare")) << tmux.Screen();
 }
 
+// The mouse at the plot: reports asked for (SGR 1006) there alone; a click reported on a cell
+// moves the crosshair to the sample nearest it; the reports stopped after the plot and when
+// a signal ends the program in it.
+TEST_F(TerminalTest, AMouseReportOnThePlotMovesTheReadoutToTheClickedSample) {
+  const auto mouseFlags = [](const TmuxSession& tmux) {
+    return FirstLine(tmux.Tmux("display-message -p '#{mouse_button_flag}#{mouse_sgr_flag}'"));
+  };
+  TmuxSession tmux(PaneCommand("", dir / "pid"), 80, 25);
+  ASSERT_TRUE(WaitForText(tmux, "Quante funzioni")) << tmux.Screen();
+  EXPECT_EQ(mouseFlags(tmux), "00") << "mouse reports asked for in the dialogue";
+  const std::vector<Step> steps = {Text("1"), Key("Enter"), Text("sin(w)"), Key("Enter"), Text("-3"),
+                                   Key("Enter"), Text("3"), Key("Enter")};
+  readout = {"ascissa =", " 0.00E+00", "ordinata =", " 0.00E+00"};
+  ASSERT_NO_FATAL_FAILURE(Play(tmux, steps));
+  ASSERT_TRUE(WaitUntil([&] { return ShowsReadout(Lines(tmux.Screen()), readout); })) << tmux.Screen();
+  EXPECT_TRUE(WaitUntil([&] { return mouseFlags(tmux) == "11"; })) << mouseFlags(tmux);
+  // Over 80 x 24 cells a cell is 8 x 20 pixels: cell 57 has column 452 in its middle, that of
+  // sample 126 (w = 0.78).
+  tmux.Type("\x1b[<0;57;12M\x1b[<0;57;12m");
+  readout = {"ascissa =", " 7.80E-01", "ordinata =", " 7.03E-01"};
+  ASSERT_TRUE(WaitUntil([&] { return ShowsReadout(Lines(tmux.Screen()), readout); })) << tmux.Screen();
+  // Dragged to cell 56 (column 444, sample 123), then a click off the plot area: on the panel.
+  tmux.Type("\x1b[<0;60;12M\x1b[<32;56;12M\x1b[<0;56;12m\x1b[<0;3;12M");
+  readout = {"ascissa =", " 6.90E-01", "ordinata =", " 6.37E-01"};
+  ASSERT_TRUE(WaitUntil([&] { return ShowsReadout(Lines(tmux.Screen()), readout); })) << tmux.Screen();
+  tmux.Keys("Right");  // after the pointer, the keys go on from where it left the crosshair
+  readout = {"ascissa =", " 7.20E-01", "ordinata =", " 6.59E-01"};
+  ASSERT_TRUE(WaitUntil([&] { return ShowsReadout(Lines(tmux.Screen()), readout); })) << tmux.Screen();
+  tmux.Keys("Escape");
+  ASSERT_TRUE(WaitForText(tmux, "Vuoi cambiare")) << tmux.Screen();
+  EXPECT_TRUE(WaitUntil([&] { return mouseFlags(tmux) == "00"; })) << "after the plot: " << mouseFlags(tmux);
+  // Back at a plot, then ended by SIGTERM there: the terminal is given back without them.
+  tmux.Type("S");
+  tmux.Keys("Enter");
+  ASSERT_TRUE(WaitForText(tmux, "sinistra")) << tmux.Screen();
+  for (const char* answer : {"-3", "3"}) {
+    tmux.Type(answer);
+    tmux.Keys("Enter");
+  }
+  EXPECT_TRUE(WaitUntil([&] { return mouseFlags(tmux) == "11"; })) << mouseFlags(tmux);
+  kill(ProgramPid(), SIGTERM);
+  ASSERT_TRUE(WaitForText(tmux, "status=143", true)) << tmux.Screen(true);
+  EXPECT_EQ(mouseFlags(tmux), "00") << "after SIGTERM at the plot";
+}
+
 // Two curves, each in its colour: where they are apart, each curve's dots are its own.
 TEST_F(TerminalTest, TwoCurvesInCellsEachInItsColour) {
   TmuxSession tmux(PaneCommand("", dir / "pid"), 80, 25);

@@ -50,8 +50,30 @@ uint8_t ScanOfNumber(int number) {
   }
 }
 
+// ESC [ < button ; column ; row, then M (pressed, or moved while pressed) or m (released).
+std::optional<TerminalInput> DecodeMouse(std::string_view bytes, std::size_t* used) {
+  int numbers[3] = {0, 0, 0};
+  std::size_t count = 0;
+  for (std::size_t i = 3; i < bytes.size(); ++i) {
+    const char c = bytes[i];
+    if (c >= '0' && c <= '9') {
+      if (count < 3 && numbers[count] < 100000) numbers[count] = numbers[count] * 10 + (c - '0');
+    } else if (c == ';') {
+      ++count;
+    } else {
+      *used = i + 1;
+      // Shift, Alt and Ctrl (4, 8, 16) aside: 0 is the left button pressed, 32 it moved held.
+      const int button = numbers[0] & ~28;
+      if (c != 'M' || count != 2 || (button != 0 && button != 32) || numbers[1] < 1 || numbers[2] < 1) return Answer();
+      return TerminalInput{TerminalInput::Kind::kPointer, Key::PointerAt(numbers[1], numbers[2])};
+    }
+  }
+  return std::nullopt;
+}
+
 // ESC [ params final, or ESC [ [ letter (the Linux console's F1-F5). nullopt while cut short.
 std::optional<TerminalInput> DecodeCsi(std::string_view bytes, std::size_t* used) {
+  if (bytes.size() > 2 && bytes[2] == '<') return DecodeMouse(bytes, used);
   if (bytes.size() >= 3 && bytes[2] == '[') {
     if (bytes.size() < 4) return std::nullopt;
     *used = 4;

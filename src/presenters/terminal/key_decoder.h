@@ -11,8 +11,10 @@ namespace traccia {
 
 // What one key press read from a terminal in raw mode means to the program.
 struct TerminalInput {
-  // A key, Ctrl-C, Ctrl-Z, or the terminal's answer to a query, come late: never a key.
-  enum class Kind { kKey, kInterrupt, kSuspend, kAnswer } kind = Kind::kKey;
+  // A key, Ctrl-C, Ctrl-Z, or the terminal's answer to a query, come late: never a key. Or
+  // the left mouse button pressed or dragged, reported (SGR 1006) at the 1-based cell key.x,
+  // key.y; the mouse's other reports are kAnswer, to be passed over.
+  enum class Kind { kKey, kInterrupt, kSuspend, kAnswer, kPointer } kind = Kind::kKey;
   Key key;
 };
 

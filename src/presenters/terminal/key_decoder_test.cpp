@@ -86,6 +86,39 @@ TEST(KeyDecoder, KeysAsThePcKeyboardGivesThem) {
   }
 }
 
+TEST(KeyDecoder, TheLeftButtonPressedOrDraggedIsThePointerAtItsCell) {
+  const struct {
+    const char* bytes;
+    std::size_t used;
+    Kind kind;
+    int column, row;
+  } cases[] = {
+      {"\x1b[<0;57;12M", 11, Kind::kPointer, 57, 12},        // pressed
+      {"\x1b[<32;58;12M", 12, Kind::kPointer, 58, 12},       // dragged
+      {"\x1b[<4;1;1Mx", 9, Kind::kPointer, 1, 1},            // with Shift
+      {"\x1b[<0;300;120M", 13, Kind::kPointer, 300, 120},    // a large terminal
+      {"\x1b[<0;57;12m", 11, Kind::kAnswer, 0, 0},           // released
+      {"\x1b[<2;57;12M", 11, Kind::kAnswer, 0, 0},           // the right button
+      {"\x1b[<35;57;12M", 12, Kind::kAnswer, 0, 0},          // moved with no button
+      {"\x1b[<64;57;12M", 12, Kind::kAnswer, 0, 0},          // the wheel
+      {"\x1b[<0;0;12M", 10, Kind::kAnswer, 0, 0},            // no such cell
+      {"\x1b[<0;57M", 8, Kind::kAnswer, 0, 0},               // malformed
+      {"\x1b[<0;57;12", 0, Kind::kKey, 0, 0},                // its end is waited for
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(std::string(c.bytes)));
+    std::size_t used = 99;
+    const std::optional<TerminalInput> input = DecodeInput(c.bytes, false, &used);
+    EXPECT_EQ(used, c.used);
+    ASSERT_EQ(input.has_value(), c.used != 0);
+    if (!input) continue;
+    EXPECT_EQ(input->kind, c.kind);
+    if (c.kind != Kind::kPointer) continue;
+    EXPECT_EQ(input->key.x, c.column);
+    EXPECT_EQ(input->key.y, c.row);
+  }
+}
+
 TEST(KeyDecoder, HeldArrowsComeOneByOneWithNothingLost) {
   std::string typed = "\x1b[C\x1b[C\x1b[Dw\x1b";
   std::vector<uint8_t> codes;

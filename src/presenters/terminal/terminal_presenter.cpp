@@ -12,6 +12,7 @@
 #include "devices/indexed_image.h"
 #include "presenters/terminal/cell_plot.h"
 #include "presenters/terminal/picture_frame.h"
+#include "presenters/terminal/pointer_cell.h"
 #include "presenters/terminal/screen_print.h"
 #include "presenters/terminal/signal_pipe.h"
 
@@ -38,6 +39,7 @@ TerminalPresenter::TerminalPresenter(const TerminalDescription& terminal, const 
 
 TerminalPresenter::~TerminalPresenter() {
   if (finished_) return;
+  ReportMouse(false);
   RemovePicture();
   screen_.Close();
   GiveBackTmuxPassthrough(&probe_.tmux);
@@ -92,6 +94,7 @@ void TerminalPresenter::TakeNewSize() {
 }
 
 void TerminalPresenter::Suspend(const Display& display) {
+  ReportMouse(false);
   RemovePicture();
   screen_.Suspend();
   StopLikeTheShellAsks();
@@ -159,6 +162,9 @@ std::optional<Key> TerminalPresenter::NextTypedKey(bool complete, const Display&
         break;
       case TerminalInput::Kind::kAnswer:
         break;  // a query's answer that came late
+      case TerminalInput::Kind::kPointer:
+        if (const std::optional<Key> pointer = PointerOnFrame(input->key)) return pointer;
+        break;
     }
   }
   return std::nullopt;
@@ -229,6 +235,7 @@ void TerminalPresenter::Show(const Display& display) {
   if (ended_) return;
   if (everShown_ && display.changes == shownChanges_ && display.graphicsMode == shownGraphics_) return;
   if (tooSmall_) {
+    ReportMouse(false);
     RemovePicture();
     screen_.DrawNotice();
     screen_.Refresh();
@@ -243,13 +250,33 @@ void TerminalPresenter::Show(const Display& display) {
 }
 
 void TerminalPresenter::ShowText(const Display& display) {
+  ReportMouse(false);
   RemovePicture();
   lastText_.cells = display.cells;
   screen_.DrawText(display);
   if (!screen_.Refresh()) EndAfterFailedWrite();
 }
 
+void TerminalPresenter::ReportMouse(bool on) {
+  if (on == mouseReported_) return;
+  mouseReported_ = on;
+  WriteToTerminal(on ? "\x1b[?1002h\x1b[?1006h" : "\x1b[?1006l\x1b[?1002l");
+}
+
+// The cell reported, on the frame where the plot is shown: the picture from the top-left cell,
+// or the symbols over every row but the last.
+std::optional<Key> TerminalPresenter::PointerOnFrame(const Key& cell) const {
+  if (!shownGraphics_ || tooSmall_ || !mouseReported_) return std::nullopt;
+  if (!pictureShown_) return PointerAtCell(cell.x, cell.y, screen_.Columns(), screen_.Rows() - 1);
+  const PictureArea area = FitPicture(probe_.geometry);
+  const TerminalGeometry& geometry = probe_.geometry;
+  const double columns = geometry.cellWidth > 0 ? double(area.pixelWidth) / geometry.cellWidth : area.columns;
+  const double rows = geometry.cellHeight > 0 ? double(area.pixelHeight) / geometry.cellHeight : area.rows;
+  return PointerAtCell(cell.x, cell.y, columns, rows);
+}
+
 void TerminalPresenter::ShowGraphics(const Display& display) {
+  ReportMouse(true);
   if (probe_.plan.graphics != Graphics::kSymbols) {
     const IndexedImage frame = GraphicsImage(display);
     const PictureArea area = FitPicture(probe_.geometry);
@@ -289,7 +316,10 @@ bool TerminalPresenter::Finish(const Display& display, std::string* error) {
   // stopped reading gets what it takes within a moment, and its modes back in any case.
   if (ended_) writer_.LimitWaiting(kLastWordsMs);
   const bool terminalGone = ended_ && (endStatus_ == ExitStatus::kHangUp || endStatus_ == ExitStatus::kInputEnded);
-  if (!terminalGone) RemovePicture();
+  if (!terminalGone) {
+    ReportMouse(false);
+    RemovePicture();
+  }
   screen_.Close();
   GiveBackTmuxPassthrough(&probe_.tmux);
   ReleaseTerminalSignals();

@@ -51,6 +51,10 @@ class TerminalPresenter : public Presenter {
   void ShowText(const Display& display);
   void ShowGraphics(const Display& display);
   void RemovePicture();
+  // Mouse reports (the left button, SGR 1006) are asked for at the plot alone, and stopped
+  // when it ends, and before the terminal is given back on every way out.
+  void ReportMouse(bool on);
+  std::optional<Key> PointerOnFrame(const Key& cell) const;
   bool WriteToTerminal(const std::string& bytes);
   // After a write that did not get through: a signal ended it, or the terminal has gone.
   void EndAfterFailedWrite();
@@ -69,6 +73,7 @@ class TerminalPresenter : public Presenter {
   uint64_t shownChanges_ = 0;
   bool shownGraphics_ = false;
   bool pictureShown_ = false;
+  bool mouseReported_ = false;
   Display lastText_;    // the cells of the last text screen shown
   std::string frame_;  // the last picture write, kept to reuse its memory
   std::string writeFailure_;

@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#pragma once
+
+#include <optional>
+
+#include "devices/key.h"
+
+namespace traccia {
+
+// The pointer on the frame for the mouse at the 1-based cell (column, row), the frame spread
+// from the top-left cell over spanColumns x spanRows cells (fractions where a picture ends
+// inside a cell): the pixel under the cell's middle, nullopt outside the frame.
+std::optional<Key> PointerAtCell(int column, int row, double spanColumns, double spanRows);
+
+}  // namespace traccia
