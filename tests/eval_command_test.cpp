@@ -62,8 +62,9 @@ TEST(EvalCommand, UsageErrors) {
     std::vector<std::string> args;
     std::string err;
   } cases[] = {
-      {{"eval", "-2^2"}, "traccia: unknown option -2^2; see 'traccia eval --help'\n"},
-      {{"eval", "--precision=3", "1"}, "traccia: unknown option --precision=3; see 'traccia eval --help'\n"},
+      {{"eval", "-2^2"}, "traccia: unknown option '-2^2'\nTry 'traccia eval --help' for more information.\n"},
+      {{"eval", "--precision=3", "1"},
+       "traccia: unknown option '--precision=3'\nTry 'traccia eval --help' for more information.\n"},
   };
   for (const auto& c : cases) {
     const ProgramRun run = RunTraccia(c.args);
@@ -76,17 +77,19 @@ TEST(EvalCommand, UsageErrors) {
 TEST(Program, HelpAndVersion) {
   for (const char* option : {"--help", "-h"}) {
     const ProgramRun run = RunTraccia({option});
-    EXPECT_EQ(run.out.rfind("usage: traccia", 0), 0u) << run.out;
+    EXPECT_EQ(run.out.rfind("Usage: traccia", 0), 0u) << run.out;
     EXPECT_NE(run.out.find("traccia eval"), std::string::npos) << run.out;
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.status, 0);
   }
   const ProgramRun version = RunTraccia({"--version"});
-  EXPECT_EQ(version.out, "traccia " TRACCIA_VERSION "\n");
+  EXPECT_EQ(version.out.rfind("traccia " TRACCIA_VERSION "\nCopyright (C) ", 0), 0u) << version.out;
+  EXPECT_NE(version.out.find("\nLicense GPLv2+: GNU GPL version 2 or later <https://gnu.org/licenses/gpl.html>.\n"),
+            std::string::npos);
   EXPECT_EQ(version.status, 0);
   const ProgramRun unknown = RunTraccia({"evaluate", "1"});
   EXPECT_EQ(unknown.out, "");
-  EXPECT_EQ(unknown.err, "traccia: unknown command 'evaluate'; see 'traccia --help'\n");
+  EXPECT_EQ(unknown.err, "traccia: unknown command 'evaluate'\nTry 'traccia --help' for more information.\n");
   EXPECT_EQ(unknown.status, 2);
 }
 
@@ -94,7 +97,7 @@ TEST(Program, EveryCommandHasItsHelp) {
   for (const char* command : {"eval", "sample", "plot", "replay"}) {
     for (const char* option : {"--help", "-h"}) {
       const ProgramRun run = RunTraccia({command, "x", option});
-      EXPECT_EQ(run.out.rfind(std::string("usage: traccia ") + command, 0), 0u) << run.out;
+      EXPECT_EQ(run.out.rfind(std::string("Usage: traccia ") + command, 0), 0u) << run.out;
       EXPECT_EQ(run.err, "");
       EXPECT_EQ(run.status, 0);
     }

@@ -45,8 +45,8 @@ TEST(InteractiveCommand, MalformedDisplayOptionsAreUsageErrors) {
       {{"--graphics=ascii"}, "traccia: unknown graphics 'ascii': use kitty, sixel, iterm2 or symbols\n"},
       {{"--scale", "0"}, "traccia: --scale must be a whole number from 1 to 16\n"},
       {{"--scale=2x"}, "traccia: --scale must be a whole number from 1 to 16\n"},
-      {{"--display=window", "extra"}, "traccia: unknown command 'extra'; see 'traccia --help'\n"},
-      {{"--display"}, "traccia: option --display needs a value; see 'traccia --help'\n"},
+      {{"--display=window", "extra"}, "traccia: unknown command 'extra'\nTry 'traccia --help' for more information.\n"},
+      {{"--display"}, "traccia: option '--display' needs a value\nTry 'traccia --help' for more information.\n"},
   };
   for (const auto& c : cases) {
     const support::ProgramRun run = RunWithoutScreen(c.args);

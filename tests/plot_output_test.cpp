@@ -173,7 +173,7 @@ TEST_F(PlotOutput, FailuresNameThePathAndTheCause) {
       {"-o file/x.png", "traccia: cannot write 'file/x.png': Not a directory\n"},
       {"-o folder", "traccia: cannot write 'folder': Is a directory\n"},
       {"-o folder/", "traccia: cannot write 'folder/': Is a directory\n"},
-      {"-o a.png -o b.png", "traccia: option -o given twice\n"},
+      {"-o a.png -o b.png", "traccia: option '-o' given twice\nTry 'traccia plot --help' for more information.\n"},
   };
   for (const auto& c : cases) {
     const ShellRun run = RunShell(dir, Traccia() + kPlot + " " + c.args);

@@ -205,7 +205,7 @@ TEST_F(ReplayCommand, ScriptErrorsNameLineAndColumnAndNothingRuns) {
   }
 }
 
-TEST_F(ReplayCommand, MissingScriptOrUnwritableFolderIsOneLineAndStatus2) {
+TEST_F(ReplayCommand, MissingScriptOrUnwritableFolderIsReportedWithStatus2) {
   WriteWholeFile(dir / "file", "");
   const struct {
     std::string args;
@@ -215,10 +215,10 @@ TEST_F(ReplayCommand, MissingScriptOrUnwritableFolderIsOneLineAndStatus2) {
       {"replay . --out out", "traccia: cannot read the script '.': Is a directory\n"},
       {"replay keys --out file", "traccia: cannot make the folder 'file': Not a directory\n"},
       {"replay keys --out file/below", "traccia: cannot make the folder 'file/below': Not a directory\n"},
-      {"replay keys --out a --out b", "traccia: option --out given twice\n"},
-      {"replay keys", "traccia: usage: traccia replay SCRIPT --out DIR\n"},
-      {"replay keys other --out out", "traccia: usage: traccia replay SCRIPT --out DIR\n"},
-      {"replay keys --out out --speed 2", "traccia: unknown option --speed\n"},
+      {"replay keys --out a --out b", "traccia: option '--out' given twice\nTry 'traccia replay --help' for more information.\n"},
+      {"replay keys", "traccia: missing --out DIR\nTry 'traccia replay --help' for more information.\n"},
+      {"replay keys other --out out", "traccia: give one SCRIPT\nTry 'traccia replay --help' for more information.\n"},
+      {"replay keys --out out --speed 2", "traccia: unknown option '--speed'\nTry 'traccia replay --help' for more information.\n"},
   };
   WriteWholeFile(dir / "keys", "");
   for (const auto& c : cases) {

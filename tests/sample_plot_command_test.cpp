@@ -69,7 +69,8 @@ TEST(SampleCommand, TwoCurvesOptionsInAnyOrderAndDoubleDash) {
   EXPECT_EQ(Split(minus.out, '\n')[0], "0\t-3.000E+00\t-3\t3");
 }
 
-TEST(SampleCommand, ErrorsGiveOneLineAndStatus2) {
+// A value that is wrong is one line; a line not made of the command's words says where they are told.
+TEST(SampleCommand, ErrorsAreReportedWithStatus2) {
   struct Case {
     std::vector<std::string> args;
     std::string error;
@@ -85,10 +86,10 @@ TEST(SampleCommand, ErrorsGiveOneLineAndStatus2) {
       {{"w", "--from", "1.5 ", "--to", "3"}, "traccia: --from '1.5 ' is not a number\n"},
       {{"w", "--from", "abc", "--to", "3"}, "traccia: --from 'abc' is not a number\n"},
       {{"w", "--from", "1e39", "--to", "3"}, "traccia: --from '1e39' is not a number\n"},
-      {{"w", "--from", "1"}, "traccia: missing --to\n"},
-      {{"--from", "1", "--to", "2"}, "traccia: give one expression or two; see 'traccia --help'\n"},
-      {{"w", "w", "w", "--from", "1", "--to", "2"}, "traccia: give one expression or two; see 'traccia --help'\n"},
-      {{"w", "--from", "1", "--to", "2", "--cursor", "3"}, "traccia: unknown option --cursor\n"},
+      {{"w", "--from", "1"}, "traccia: missing --to RIGHT\nTry 'traccia sample --help' for more information.\n"},
+      {{"--from", "1", "--to", "2"}, "traccia: give one expression or two\nTry 'traccia sample --help' for more information.\n"},
+      {{"w", "w", "w", "--from", "1", "--to", "2"}, "traccia: give one expression or two\nTry 'traccia sample --help' for more information.\n"},
+      {{"w", "--from", "1", "--to", "2", "--cursor", "3"}, "traccia: unknown option '--cursor'\nTry 'traccia sample --help' for more information.\n"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> args = {"sample"};
@@ -211,7 +212,11 @@ TEST(PlotCommand, UsageErrorsWriteNoFile) {
     SCOPED_TRACE(joined);
     EXPECT_EQ(outcome.status, 2);
     EXPECT_EQ(outcome.out, "");
-    EXPECT_EQ(Split(outcome.err, '\n').size(), 1u) << outcome.err;
+    const std::vector<std::string> lines = Split(outcome.err, '\n');
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0].rfind("traccia: ", 0), 0u) << outcome.err;
+    EXPECT_TRUE(lines.size() == 1 || (lines.size() == 2 && lines[1] == "Try 'traccia plot --help' for more information."))
+        << outcome.err;
     EXPECT_FALSE(fs::exists(png));
   }
   const Outcome unwritable = Traccia({"plot", "w", "--from", "-1", "--to", "1", "-o", "/nonexistent/dir/x.png"});

@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <string>
 
-#include "app/arguments.h"
 #include "app/commands.h"
 #include "evaluator/evaluate.h"
 #include "platform/input_stream.h"
@@ -52,9 +51,7 @@ bool EvaluateStandardInput(std::string* error) {
 
 }  // namespace
 
-int RunEvalCommand(const std::vector<std::string>& args) {
-  const ParsedArguments parsed = ParseArguments(args, {});
-  if (!parsed.error.empty()) return Fail(ExitStatus::kUsage, parsed.error + "; see 'traccia eval --help'");
+int RunEvalCommand(const ParsedArguments& parsed) {
   std::string error;
   if (!parsed.positionals.empty()) {
     for (const std::string& text : parsed.positionals) PrintEvaluation(text);

@@ -20,13 +20,6 @@ enum class PresenterKind {
   kBrowser,   // the page in a browser tab: its one presenter
 };
 
-// What the interactive program shows without --display: the page has only the browser.
-#ifdef __EMSCRIPTEN__
-constexpr PresenterKind kDefaultPresenter = PresenterKind::kBrowser;
-#else
-constexpr PresenterKind kDefaultPresenter = PresenterKind::kAuto;
-#endif
-
 struct PresenterRequest {
   PresenterKind kind = PresenterKind::kAuto;
   PresenterOptions options;         // the interactive presenters

@@ -14,14 +14,6 @@ namespace traccia {
 
 namespace {
 
-bool ReadCursor(const ParsedArguments& parsed, int& cursor) {
-  const auto found = parsed.options.find("--cursor");
-  if (found == parsed.options.end()) return true;
-  const std::string& text = found->second;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), cursor);
-  return error == std::errc() && end == text.data() + text.size() && cursor >= 0 && cursor <= kSampleCount - 1;
-}
-
 // FILE.svg, in any case, is the plot as vectors; anything else, "-" too, an indexed PNG.
 bool IsSvgName(const std::string& path) {
   if (path.size() < 4) return false;
@@ -33,16 +25,13 @@ bool IsSvgName(const std::string& path) {
 }  // namespace
 
 // The picture of the interactive plot with the crosshair on sample K, as an indexed PNG or SVG.
-int RunPlotCommand(const std::vector<std::string>& args) {
-  const ParsedArguments parsed = ParseArguments(args, {"--from", "--to", "--cursor", "-o"});
+int RunPlotCommand(const ParsedArguments& parsed) {
+  if (parsed.positionals.empty() || parsed.positionals.size() > 2) return UsageError("plot", kOneOrTwo);
   int cursor = MiddleSample(kSampleCount);
-  if (parsed.error.empty() && !ReadCursor(parsed, cursor)) {
-    return Fail(ExitStatus::kUsage, "--cursor must be a sample number from 0 to " + std::to_string(kSampleCount - 1));
+  if (const auto found = parsed.options.find("--cursor"); found != parsed.options.end()) {
+    std::from_chars(found->second.data(), found->second.data() + found->second.size(), cursor);
   }
-  if (parsed.error.empty() && parsed.options.count("-o") == 0) return Fail(ExitStatus::kUsage, "missing -o FILE.png or FILE.svg");
-  if (parsed.error.empty() && parsed.options.at("-o").empty()) {
-    return Fail(ExitStatus::kUsage, "-o needs a file name, or - for standard output");
-  }
+  if (parsed.options.at("-o").empty()) return Fail(ExitStatus::kUsage, "-o needs a file name, or - for standard output");
   CurveRequest request;
   std::string error;
   if (!SampleFromArguments(parsed, &request, &error)) return Fail(ExitStatus::kUsage, error);

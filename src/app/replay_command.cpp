@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include <memory>
 
-#include "app/arguments.h"
 #include "app/commands.h"
 #include "app/make_presenter.h"
 #include "app/run_program.h"
@@ -37,14 +36,10 @@ bool CheckScript(KeyScriptReader& script, std::string* error) {
 }  // namespace
 
 // traccia replay SCRIPT --out DIR: the program on scripted keys, its screens and sounds as files.
-int RunReplayCommand(const std::vector<std::string>& args) {
-  ParsedArguments parsed = ParseArguments(args, {"--out"});
-  if (!parsed.error.empty()) return Fail(ExitStatus::kUsage, parsed.error);
-  if (parsed.positionals.size() != 1 || !parsed.options.contains("--out")) {
-    return Fail(ExitStatus::kUsage, "usage: traccia replay SCRIPT --out DIR");
-  }
+int RunReplayCommand(const ParsedArguments& parsed) {
+  if (parsed.positionals.size() != 1) return UsageError("replay", "give one SCRIPT");
   const std::string& scriptPath = parsed.positionals[0];
-  const std::string& outDir = parsed.options["--out"];
+  const std::string& outDir = parsed.options.at("--out");
   if (outDir.empty()) return Fail(ExitStatus::kUsage, "--out needs a folder name");
 
   auto input = std::make_unique<InputStream>();

@@ -10,12 +10,11 @@
 namespace traccia {
 
 // One line per sample: k, the abscissa text put in place of w, the abscissa and the value(s).
-int RunSampleCommand(const std::vector<std::string>& args) {
+int RunSampleCommand(const ParsedArguments& parsed) {
+  if (parsed.positionals.empty() || parsed.positionals.size() > 2) return UsageError("sample", kOneOrTwo);
   CurveRequest request;
   std::string error;
-  if (!SampleFromArguments(ParseArguments(args, {"--from", "--to"}), &request, &error)) {
-    return Fail(ExitStatus::kUsage, error);
-  }
+  if (!SampleFromArguments(parsed, &request, &error)) return Fail(ExitStatus::kUsage, error);
   const Samples& samples = request.samples;
   std::string line;
   for (int k = 0; k < kSampleCount; ++k) {

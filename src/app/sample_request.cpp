@@ -9,10 +9,6 @@ namespace {
 
 bool ReadEnd(const ParsedArguments& parsed, const std::string& option, Real& value, std::string& error) {
   const auto found = parsed.options.find(option);
-  if (found == parsed.options.end()) {
-    error = "missing " + option;
-    return false;
-  }
   const ParsedReal parsedReal = ParseReal(found->second);
   if (parsedReal.position != 0) {
     error = option + " '" + found->second + "' is not a number";
@@ -30,14 +26,6 @@ std::string Trimmed(const std::string& text) {
 }  // namespace
 
 bool SampleFromArguments(const ParsedArguments& parsed, CurveRequest* request, std::string* error) {
-  if (!parsed.error.empty()) {
-    *error = parsed.error;
-    return false;
-  }
-  if (parsed.positionals.empty() || parsed.positionals.size() > 2) {
-    *error = "give one expression or two; see 'traccia --help'";
-    return false;
-  }
   Real left, right;
   if (!ReadEnd(parsed, "--from", left, *error) || !ReadEnd(parsed, "--to", right, *error)) return false;
   if (!(right > left)) {

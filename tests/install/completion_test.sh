@@ -91,7 +91,9 @@ check() {
         fi
         command=${lines[i]#traccia }
         command=${command% -}
-        for option in $("$traccia" "$command" --help | grep -oE '(^|[][ |(])--?[a-z][a-z0-9-]*' | sed 's/^[][ |(]//'); do
+        # A short form listed beside its long one ("-h, --help") is completed as the long one.
+        for option in $("$traccia" "$command" --help | grep -oE '(^|[][ |(])--?[a-z][a-z0-9-]*,?' |
+                        sed -e 's/^[][ |(]//' -e '/,$/d'); do
             if [[ " $answer " != *" $option "* ]]; then
                 echo "$label: 'traccia $command -' does not complete to $option, which its --help names"
                 failed=1
