@@ -4,6 +4,7 @@
 // with xdotool, looked at with ImageMagick's import.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -11,6 +12,7 @@
 
 #include "devices/display.h"
 #include "support/program_run.h"
+#include "support/pieces.h"
 #include "support/rgb_png.h"
 #include "support/x_display.h"
 
@@ -28,15 +30,17 @@ int CountPixels(const RgbImage& image, const std::function<bool(uint32_t)>& matc
 
 bool Bluish(uint32_t rgb) { return (rgb & 0xFF) > 150 && (rgb >> 16 & 0xFF) < 60 && (rgb >> 8 & 0xFF) < 60; }
 
-// A session of sin(w) in an xterm as a VT340 of 80 x 31 cells, the program started by
-// wrap(program) in a shell: the title screen, the plot as a picture, Esc back to the text.
-void ExpectThePlotAsAPicture(const std::function<std::string(const std::string&)>& wrap) {
+// A session of sin(w) in an xterm as a VT340 of geometry cells of the default 6 x 13 font, the
+// program started by wrap(program) in a shell: the title screen, the plot as a picture (looked
+// at further by checkPlot), Esc back to the text.
+void ExpectThePlotAsAPicture(const std::string& geometry, const std::function<std::string(const std::string&)>& wrap,
+                             const std::function<void(const RgbImage&)>& checkPlot = {}) {
   const fs::path dir = ScratchFolder();
-  XDisplay display;
+  XDisplay display(1600, 1200);
   ASSERT_FALSE(display.Name().empty()) << "Xvfb did not start";
   const std::string program = ShellQuoted(TRACCIA_BINARY) + " --display=terminal; echo $? > " +
                               ShellQuoted((dir / "status").string());
-  BackgroundProcess xterm({"xterm", "-ti", "vt340", "-tn", "xterm", "-geometry", "80x31", "-e", "sh", "-c", wrap(program)},
+  BackgroundProcess xterm({"xterm", "-ti", "vt340", "-tn", "xterm", "-geometry", geometry, "-e", "sh", "-c", wrap(program)},
                           {"DISPLAY=" + display.Name(), "LANG=C.UTF-8",
                            "LSAN_OPTIONS=suppressions=" + std::string(TRACCIA_SOURCE_DIR) + "/tests/support/lsan_libraries.supp"});
   ASSERT_TRUE(xterm.Started());
@@ -86,6 +90,7 @@ void ExpectThePlotAsAPicture(const std::function<std::string(const std::string&)
     return countOf(kPalette[3]) > 20000 && countOf(kPalette[4]) > 1000 && countOf(kPalette[14]) > 200;
   })) << "no plot in " << shot;
   EXPECT_LT(CountPixels(plot, Bluish), 1000);
+  if (checkPlot) checkPlot(plot);
   key("Left Left Escape");
   ASSERT_TRUE(WaitUntil([&] {
     plot = screenshot();
@@ -100,15 +105,66 @@ void ExpectThePlotAsAPicture(const std::function<std::string(const std::string&)
   EXPECT_EQ(status, "0");
 }
 
-TEST(SixelTerminal, ThePlotIsAPictureInAVt340AndLeavesOnEsc) {
-  ExpectThePlotAsAPicture([](const std::string& program) { return program; });
+std::string ByItself(const std::string& program) { return program; }
+
+// The pieces of the curve and the crosshair over it within the plot's cyan area.
+int CurvePieces(const RgbImage& plot, int* whiteInside = nullptr) {
+  int x1 = plot.width, y1 = plot.height, x2 = -1, y2 = -1;
+  for (int y = 0; y < plot.height; ++y)
+    for (int x = 0; x < plot.width; ++x)
+      if (NearColour(plot.At(x, y), kPalette[3])) {
+        x1 = std::min(x1, x), y1 = std::min(y1, y), x2 = std::max(x2, x), y2 = std::max(y2, y);
+      }
+  if (whiteInside != nullptr) {
+    *whiteInside = 0;
+    for (int y = y1; y <= y2; ++y)
+      for (int x = x1; x <= x2; ++x) *whiteInside += NearColour(plot.At(x, y), kPalette[15]) ? 1 : 0;
+  }
+  return Pieces(x1, y1, x2, y2, [&](int x, int y) {
+    return NearColour(plot.At(x, y), kPalette[14]) || NearColour(plot.At(x, y), kPalette[15]);
+  });
+}
+
+// The curve at least as unbroken as in the frame itself (where it touches the frame's top and
+// bottom, the frame is drawn over it; by nearest neighbour it would break into a hundred
+// dashes), and the crosshair there.
+void ExpectTheFramesCurve(const RgbImage& plot) {
+  const fs::path dir = ScratchFolder("frame");
+  const ProgramRun run = RunTraccia({"plot", "sin(w)", "--from", "-3", "--to", "3", "-o", (dir / "frame.png").string()});
+  ASSERT_EQ(run.status, 0) << run.err;
+  RgbImage frame;
+  ASSERT_TRUE(ReadRgbPng((dir / "frame.png").string(), &frame));
+  int white = 0;
+  EXPECT_LE(CurvePieces(plot, &white), CurvePieces(frame));
+  EXPECT_GT(white, 15) << "the crosshair";
+}
+
+TEST(SixelTerminal, ThePlotIsAPictureInAVt340AndLeavesOnEsc) { ExpectThePlotAsAPicture("80x31", ByItself); }
+
+// A picture area over 1000 pixels wide: xterm draws no sixel picture beyond its largest
+// (maxGraphicSize, 1000 x 1000), so the picture is kept within what it answers.
+TEST(SixelTerminal, AWideWindowKeepsThePictureWithinXtermsLargest) {
+  ExpectThePlotAsAPicture("200x80", ByItself, [](const RgbImage& plot) {
+    EXPECT_GT(CountPixels(plot, [](uint32_t rgb) { return NearColour(rgb, kPalette[3]); }), 200000);
+    ExpectTheFramesCurve(plot);
+  });
+}
+
+// 80 x 25 cells of 6 x 13: the frame at about two thirds of its size keeps its lines, and the
+// readout's values stand as text under it, on the terminal's own red.
+TEST(SixelTerminal, AtTwoThirdsTheCurveStaysUnbrokenAndTheValuesAreText) {
+  ExpectThePlotAsAPicture("80x25", ByItself, [](const RgbImage& plot) {
+    ExpectTheFramesCurve(plot);
+    const int terminalRed = CountPixels(plot, [](uint32_t rgb) { return rgb == 0xCD0000; });  // xterm's colour 1
+    EXPECT_GT(terminalRed, 1000);
+  });
 }
 
 // Inside tmux, which shows no sixel itself here: the terminal around it is asked through the
 // passthrough, and the picture goes the same way.
 TEST(SixelTerminal, ThroughTmuxThePlotIsAPictureToo) {
   const std::string socket = "traccia-xterm-" + std::to_string(getpid());
-  ExpectThePlotAsAPicture([&](const std::string& program) {
+  ExpectThePlotAsAPicture("80x31", [&](const std::string& program) {
     return "tmux -L " + socket + " -f /dev/null new-session " + ShellQuoted(program);
   });
   CommandOutput("tmux -L " + socket + " kill-server 2>/dev/null");

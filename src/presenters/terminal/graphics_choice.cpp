@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "presenters/terminal/graphics_choice.h"
 
+#include <cstdint>
 #include <vector>
 
 #include "presenters/terminal/picture_streams.h"
@@ -29,7 +30,9 @@ void ReadCsiAnswer(std::string_view body, char final, TerminalAnswers* answers) 
     for (std::size_t i = 1; i < numbers.size(); ++i) answers->sixel = answers->sixel || numbers[i] == 4;
   } else if (final == 'S' && !body.empty() && body[0] == '?') {
     const std::vector<int> numbers = Parameters(body.substr(1));
-    if (numbers.size() == 4 && numbers[0] == 2 && numbers[1] == 0 && numbers[2] > 0 && numbers[3] > 0) {
+    // The current size, then the largest the terminal can be set to: the larger is the limit.
+    if (numbers.size() == 4 && numbers[0] == 2 && numbers[1] == 0 && numbers[2] > 0 && numbers[3] > 0 &&
+        int64_t(numbers[2]) * numbers[3] > int64_t(answers->sixelWidth) * answers->sixelHeight) {
       answers->sixelWidth = numbers[2];
       answers->sixelHeight = numbers[3];
     }
@@ -67,7 +70,7 @@ const char* GraphicsName(Graphics graphics) {
 
 std::string TerminalQueries(QueryRoute route) {
   const std::string kitty = "\x1b_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA\x1b\\";  // a 1 x 1 picture, only checked
-  const std::string rest = "\x1b[16t\x1b[14t\x1b[?2;1;0S\x1b[c";
+  const std::string rest = "\x1b[16t\x1b[14t\x1b[?2;1;0S\x1b[?2;4;0S\x1b[c";
   switch (route) {
     case QueryRoute::kDirect: return kitty + rest;
     case QueryRoute::kThroughTmux: return ForTmux(kitty + rest);
@@ -126,6 +129,12 @@ std::optional<GraphicsPlan> PlanFromEnvironment(const TerminalEnvironment& envir
   // through the passthrough (or tmux itself, where it may show sixel).
   if (graphics && tmuxPassthrough) return GraphicsPlan{*graphics, true};
   return std::nullopt;
+}
+
+PictureLimit LargestSixelPicture(const TerminalAnswers& answers, bool saysXterm) {
+  if (answers.sixelWidth > 0) return {answers.sixelWidth, answers.sixelHeight};
+  if (saysXterm) return {1000, 1000};
+  return {};
 }
 
 GraphicsPlan PlanFromAnswers(const TerminalAnswers& answers, QueryRoute route) {

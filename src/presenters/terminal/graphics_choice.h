@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "presenters/terminal/picture_area.h"
+
 namespace traccia {
 
 enum class Graphics { kKitty, kIterm2, kSixel, kSymbols };
@@ -32,7 +34,7 @@ struct TerminalAnswers {
   bool kittyGraphics = false;  // the query was answered OK
   int cellWidth = 0, cellHeight = 0;      // CSI 16 t
   int windowWidth = 0, windowHeight = 0;  // CSI 14 t, the text area in pixels
-  int sixelWidth = 0, sixelHeight = 0;    // CSI ? 2 ; 0 ; W ; H S
+  int sixelWidth = 0, sixelHeight = 0;    // XTSMGRAPHICS: CSI ? 2 ; 0 ; W ; H S
 };
 
 // How the queries reach the terminal: straight; wrapped, so that tmux passes them to the
@@ -55,6 +57,10 @@ struct GraphicsPlan {
 // Whether the environment alone settles it (a kitty or iTerm2 terminal, or GNU screen), so
 // that nothing need be asked.
 std::optional<GraphicsPlan> PlanFromEnvironment(const TerminalEnvironment& environment, bool tmuxPassthrough);
+// The largest sixel picture: as the terminal answered, else xterm's default maxGraphicSize for
+// a terminal that says it is xterm (XTERM_VERSION), else no limit.
+PictureLimit LargestSixelPicture(const TerminalAnswers& answers, bool saysXterm);
+
 // From the terminal's answers, which came by route; no answer at all means no pictures.
 GraphicsPlan PlanFromAnswers(const TerminalAnswers& answers, QueryRoute route);
 

@@ -71,7 +71,8 @@ TEST(GraphicsChoice, TheEnvironmentDecidesWhereItCan) {
   }
 }
 
-// The largest sixel picture, from XTSMGRAPHICS' answer to "read" (Pi 2, status 0).
+// The largest sixel picture, from XTSMGRAPHICS' answers to "read" and "read the largest"
+// (Pi 2, status 0).
 TEST(GraphicsChoice, TheLargestSixelPicture) {
   const struct {
     const char* bytes;
@@ -80,6 +81,8 @@ TEST(GraphicsChoice, TheLargestSixelPicture) {
   } cases[] = {
       {"\x1b[?2;0;1000;1000S\x1b[?62;4c", 1000, 1000, true},
       {"\x1b[?2;0;600;520S", 600, 520, true},
+      {"\x1b[?2;0;480;325S\x1b[?2;0;1000;1000S", 1000, 1000, true},  // the current size, then the largest
+      {"\x1b[?2;0;480;325S\x1b[?2;3;0S", 480, 325, true},
       {"\x1b[?2;3;0S\x1b[?62;4c", 0, 0, true},  // a failure
       {"\x1b[?1;0;256S", 0, 0, true},            // the colour registers
       {"\x1b[?2;0;600", 0, 0, false},             // still coming

@@ -26,7 +26,7 @@ void CellSizeFromWindow(int windowWidth, int windowHeight, int columns, int rows
   *cellHeight = height;
 }
 
-PictureArea FitPicture(const TerminalGeometry& geometry) {
+PictureArea FitPicture(const TerminalGeometry& geometry, PictureLimit limit) {
   PictureArea area;
   const int usableRows = std::max(geometry.rows - 1, 1);
   if (geometry.cellWidth <= 0 || geometry.cellHeight <= 0) {
@@ -39,6 +39,7 @@ PictureArea FitPicture(const TerminalGeometry& geometry) {
   const int availableWidth = geometry.columns * geometry.cellWidth;
   const int availableHeight = usableRows * geometry.cellHeight;
   area.pixelWidth = std::min(availableWidth, availableHeight * 4 / 3);
+  if (limit.width > 0 && limit.height > 0) area.pixelWidth = std::min({area.pixelWidth, limit.width, limit.height * 4 / 3});
   area.pixelHeight = area.pixelWidth * 3 / 4;
   area.pixelWidth = std::max(area.pixelWidth, 4);
   area.pixelHeight = std::max(area.pixelHeight, 3);

@@ -24,8 +24,15 @@ struct PictureArea {
 // terminals leave it 0, others report nonsense): 0 x 0 otherwise.
 void CellSizeFromWindow(int windowWidth, int windowHeight, int columns, int rows, int* cellWidth, int* cellHeight);
 
-// The largest 4:3 area the cells give, kept off the last row (where the cursor may stand).
-// Without a known cell size, the frame at its own size (scale 1) over cells taken as 8 x 16.
-PictureArea FitPicture(const TerminalGeometry& geometry);
+// The largest picture the terminal draws (xterm draws none beyond its maxGraphicSize); 0: any.
+struct PictureLimit {
+  int width = 0;
+  int height = 0;
+};
+
+// The largest 4:3 area the cells give within the limit, kept off the last row (where the cursor
+// may stand). Without a known cell size, the frame at its own size (scale 1) over cells taken
+// as 8 x 16.
+PictureArea FitPicture(const TerminalGeometry& geometry, PictureLimit limit = {});
 
 }  // namespace traccia

@@ -10,6 +10,7 @@ TEST(PictureArea, TheLargest4To3AreaOffTheLastRow) {
   struct Case {
     TerminalGeometry geometry;
     PictureArea area;
+    PictureLimit limit = {};
   } cases[] = {
       {{80, 25, 8, 16}, {64, 24, 512, 384}},     // the height limits it
       {{80, 31, 8, 16}, {80, 30, 640, 480}},     // exactly the frame
@@ -17,10 +18,13 @@ TEST(PictureArea, TheLargest4To3AreaOffTheLastRow) {
       {{100, 60, 10, 20}, {100, 38, 1000, 750}},  // the width limits it
       {{80, 25, 9, 17}, {61, 24, 544, 408}},
       {{80, 25, 0, 0}, {80, 24, 640, 480}},      // no cell size: scale 1
+      {{200, 80, 6, 13}, {167, 58, 1000, 750}, {1000, 1000}},  // xterm's largest picture
+      {{200, 80, 6, 13}, {134, 47, 800, 600}, {1000, 600}},
+      {{80, 25, 6, 13}, {70, 24, 416, 312}, {1000, 1000}},     // within it
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.geometry.columns) + "x" + std::to_string(c.geometry.rows));
-    const PictureArea area = FitPicture(c.geometry);
+    const PictureArea area = FitPicture(c.geometry, c.limit);
     EXPECT_EQ(area.columns, c.area.columns);
     EXPECT_EQ(area.rows, c.area.rows);
     EXPECT_EQ(area.pixelWidth, c.area.pixelWidth);

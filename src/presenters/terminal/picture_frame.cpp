@@ -3,19 +3,24 @@
 
 
 #include "platform/png.h"
+#include "presenters/terminal/picture_shrink.h"
 #include "presenters/terminal/picture_streams.h"
 #include "presenters/terminal/sixel_picture.h"
 
 namespace traccia {
 
 namespace {
-bool Picture(const IndexedImage& frame, Graphics graphics, const PictureArea& area, std::string* out,
-             std::string* error) {
+bool Picture(const IndexedImage& whole, Graphics graphics, const PictureArea& area,
+             const std::optional<PlotBox>& readoutPanel, std::string* out, std::string* error) {
+  // Smaller than the frame, the picture is made here, so that no line is lost; larger, the
+  // terminal scales a PNG itself, while sixel pixels are repeated.
+  const bool smaller = area.pixelWidth < whole.width || area.pixelHeight < whole.height;
+  IndexedImage shrunk;
+  if (smaller) shrunk = ShrinkKeepingLines(whole, area.pixelWidth, area.pixelHeight, readoutPanel);
+  const IndexedImage& frame = smaller ? shrunk : whole;
   if (graphics == Graphics::kSixel) {
-    const IndexedImage scaled = frame.width == area.pixelWidth && frame.height == area.pixelHeight
-                                    ? frame
-                                    : ScaleNearest(frame, area.pixelWidth, area.pixelHeight);
-    return SixelPicture(scaled, out, error);
+    if (frame.width == area.pixelWidth && frame.height == area.pixelHeight) return SixelPicture(frame, out, error);
+    return SixelPicture(ScaleNearest(frame, area.pixelWidth, area.pixelHeight), out, error);
   }
   std::string png;
   if (!EncodeIndexedPng(frame, &png)) {
@@ -28,9 +33,9 @@ bool Picture(const IndexedImage& frame, Graphics graphics, const PictureArea& ar
 }  // namespace
 
 bool PictureFrame(const IndexedImage& frame, const GraphicsPlan& plan, const PictureArea& area, std::string* out,
-                  std::string* error) {
+                  std::string* error, const std::optional<PlotBox>& readoutPanel) {
   std::string picture;
-  if (plan.graphics == Graphics::kSymbols || !Picture(frame, plan.graphics, area, &picture, error)) {
+  if (plan.graphics == Graphics::kSymbols || !Picture(frame, plan.graphics, area, readoutPanel, &picture, error)) {
     if (plan.graphics == Graphics::kSymbols) *error = "symbols are not a picture";
     return false;
   }

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "devices/indexed_image.h"
+#include "devices/plot_model.h"
 #include "presenters/terminal/graphics_choice.h"
 #include "presenters/terminal/picture_area.h"
 
@@ -11,9 +13,11 @@ namespace traccia {
 
 // The one write that shows a frame as a picture: inside synchronized output, the cursor saved,
 // moved to the top-left cell and restored, the frame as kitty, iTerm2 or sixel picture over
-// the area, wrapped for tmux where asked. False, with the reason, when it cannot be encoded.
+// the area, wrapped for tmux where asked; smaller than the frame, shrunk keeping its lines (the
+// readout's panel, where there is one, told apart). False, with the reason, when it cannot be
+// encoded.
 bool PictureFrame(const IndexedImage& frame, const GraphicsPlan& plan, const PictureArea& area, std::string* out,
-                  std::string* error);
+                  std::string* error, const std::optional<PlotBox>& readoutPanel = std::nullopt);
 
 // What takes the picture away again, where the protocol needs more than a repaint of the cells.
 std::string RemovePicture(const GraphicsPlan& plan);

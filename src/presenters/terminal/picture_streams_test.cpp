@@ -8,6 +8,7 @@
 
 #include "platform/png.h"
 #include "presenters/terminal/picture_frame.h"
+#include "presenters/terminal/picture_shrink.h"
 #include "presenters/terminal/stream_testing.h"
 
 namespace traccia {
@@ -23,7 +24,7 @@ TEST(PictureStreams, Base64) {
   }
 }
 
-// The kitty stream of a plot carries the frame's own PNG, in chunks, with the keys that keep
+// The kitty stream of a plot carries the frame's PNG, in chunks, with the keys that keep
 // the cursor still, the replies off and a new frame in the old one's place.
 TEST(PictureStreams, TheKittyPayloadIsTheFramesPng) {
   const IndexedImage frame = support::PlotFrame();
@@ -43,8 +44,9 @@ TEST(PictureStreams, TheKittyPayloadIsTheFramesPng) {
     EXPECT_LE(chunks[i].payload.size(), 4096u);
     payload += chunks[i].payload;
   }
+  // The area is smaller than the frame: the PNG is the frame shrunk to it, keeping its lines.
   std::string png;
-  ASSERT_TRUE(EncodeIndexedPng(frame, &png));
+  ASSERT_TRUE(EncodeIndexedPng(ShrinkKeepingLines(frame, area.pixelWidth, area.pixelHeight), &png));
   EXPECT_EQ(support::DecodeBase64(payload), png);
   EXPECT_LT(png.size(), 20000u);  // the indexed frame keeps the picture small
   EXPECT_EQ(RemovePicture({Graphics::kKitty, false}), "\x1b_Ga=d,d=I,i=1704,q=2\x1b\\");

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "presenters/terminal/picture_frame.h"
+#include "presenters/terminal/picture_shrink.h"
 #include "presenters/terminal/stream_testing.h"
 #include "support/program_run.h"
 #include "support/rgb_png.h"
@@ -30,10 +31,22 @@ TEST(SixelPicture, ScaleNearestKeepsTheColours) {
   EXPECT_EQ(ScaleNearest(image, 3, 3).pixels, (std::vector<uint8_t>{1, 1, 2, 1, 1, 2, 3, 3, 4}));
 }
 
+void ExpectTheStreamDecodesTo(const IndexedImage& frame, const PictureArea& area, const IndexedImage& scaled);
+
+// Smaller than the frame, the picture is the frame shrunk keeping its lines; larger, the
+// frame's pixels repeated.
 TEST(SixelPicture, TheStreamDecodesToTheScaledFrame) {
-  const fs::path dir = support::ScratchFolder();
   const IndexedImage frame = support::PlotFrame();
-  const PictureArea area{64, 24, 512, 384};
+  for (const PictureArea& area : {PictureArea{64, 24, 512, 384}, PictureArea{100, 38, 800, 600}}) {
+    SCOPED_TRACE(area.pixelWidth);
+    ExpectTheStreamDecodesTo(frame, area,
+                             area.pixelWidth < frame.width ? ShrinkKeepingLines(frame, area.pixelWidth, area.pixelHeight)
+                                                           : ScaleNearest(frame, area.pixelWidth, area.pixelHeight));
+  }
+}
+
+void ExpectTheStreamDecodesTo(const IndexedImage& frame, const PictureArea& area, const IndexedImage& scaled) {
+  const fs::path dir = support::ScratchFolder();
   std::string stream, error;
   ASSERT_TRUE(PictureFrame(frame, {Graphics::kSixel, false}, area, &stream, &error)) << error;
   const std::size_t start = stream.find("\x1bP");
@@ -57,7 +70,6 @@ TEST(SixelPicture, TheStreamDecodesToTheScaledFrame) {
   ASSERT_TRUE(support::ReadRgbPng((dir / "plot.png").string(), &decoded));
   ASSERT_EQ(decoded.width, area.pixelWidth);
   ASSERT_GE(decoded.height, area.pixelHeight);  // sixel bands are six pixels high
-  const IndexedImage scaled = ScaleNearest(frame, area.pixelWidth, area.pixelHeight);
   int mismatches = 0;
   for (int y = 0; y < area.pixelHeight; ++y) {
     for (int x = 0; x < area.pixelWidth; ++x) {

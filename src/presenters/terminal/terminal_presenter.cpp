@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdlib>
 
+#include "devices/cp437.h"
 #include "devices/indexed_image.h"
 #include "presenters/terminal/cell_plot.h"
 #include "presenters/terminal/picture_frame.h"
@@ -30,6 +31,16 @@ constexpr int kLastWordsMs = 300;
 int MsUntil(Clock::time_point deadline) {
   const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
   return left < 0 ? 0 : int(left);
+}
+
+// The readout's texts on one line, as the panel shows them one under the other.
+std::string ReadoutValues(const PlotModel& plot) {
+  std::string values;
+  for (const PlotText& text : plot.readout) {
+    if (!values.empty()) values += ' ';
+    values += Cp437ToUtf8(text.text);
+  }
+  return values;
 }
 
 }  // namespace
@@ -279,11 +290,14 @@ void TerminalPresenter::ShowGraphics(const Display& display) {
   ReportMouse(true);
   if (probe_.plan.graphics != Graphics::kSymbols) {
     const IndexedImage frame = GraphicsImage(display);
-    const PictureArea area = FitPicture(probe_.geometry);
+    const PictureArea area = FitPicture(probe_.geometry, probe_.limit);
     std::string error;
-    if (PictureFrame(frame, probe_.plan, area, &frame_, &error)) {
-      if (!pictureShown_) {
-        screen_.DrawBlank();  // the cells under the picture, once; ncurses leaves them alone after
+    const std::optional<PlotBox> panel = display.plot.drawn ? std::optional(display.plot.readoutPanel) : std::nullopt;
+    if (PictureFrame(frame, probe_.plan, area, &frame_, &error, panel)) {
+      // Below its own size the readout may be hard to read: its values stand under the picture.
+      const bool smaller = area.pixelWidth < kGraphicsWidth;
+      if (!pictureShown_ || smaller) {
+        screen_.DrawUnderPicture(smaller ? area.rows : -1, ReadoutValues(display.plot));
         screen_.Refresh();
       }
       pictureShown_ = WriteToTerminal(frame_);

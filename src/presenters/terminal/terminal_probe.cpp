@@ -102,6 +102,7 @@ TerminalProbe ProbeTerminal(std::optional<Graphics> forced) {
   if (plan && !cellSizeNeeded) {
     probe.plan = *plan;
     if (!probe.plan.throughTmux) GiveBackTmuxPassthrough(&probe.tmux);
+    if (probe.plan.graphics == Graphics::kSixel) probe.limit = LargestSixelPicture({}, !Variable("XTERM_VERSION").empty());
     return probe;
   }
   const QueryRoute route = passthrough                                                ? QueryRoute::kThroughTmux
@@ -111,6 +112,8 @@ TerminalProbe ProbeTerminal(std::optional<Graphics> forced) {
   probe.answers = answers;
   probe.plan = plan ? *plan : PlanFromAnswers(answers, route);
   if (!probe.plan.throughTmux) GiveBackTmuxPassthrough(&probe.tmux);  // not needed after all
+  if (probe.plan.graphics == Graphics::kSixel)
+    probe.limit = LargestSixelPicture(answers, !Variable("XTERM_VERSION").empty());
   if (probe.geometry.cellWidth == 0) {
     if (answers.cellWidth > 0) {
       CellSizeFromWindow(answers.cellWidth * probe.geometry.columns, answers.cellHeight * probe.geometry.rows,

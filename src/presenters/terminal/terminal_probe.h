@@ -14,6 +14,7 @@ struct TerminalProbe {
   GraphicsPlan plan;
   TerminalGeometry geometry;
   TerminalAnswers answers;  // all zero where nothing was asked or nothing answered
+  PictureLimit limit;       // the largest picture the terminal draws
   TmuxPassthrough tmux;     // on while the plan goes through it, to be given back at the end
   std::string typedAhead;  // keys that came in while the terminal was being asked
 };

@@ -131,8 +131,9 @@ void TextScreen::DrawSymbols(const std::vector<SymbolCell>& cells, int columns, 
   cursorVisible_ = false;
 }
 
-void TextScreen::DrawBlank() {
+void TextScreen::DrawUnderPicture(int row, std::string_view values) {
   Erase();
+  PutText(row, 0, values, {Style::kText, 0x4F});
   cursorVisible_ = false;
 }
 

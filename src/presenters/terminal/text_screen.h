@@ -49,7 +49,9 @@ class TextScreen {
 
   void DrawText(const Display& display);
   void DrawSymbols(const std::vector<SymbolCell>& cells, int columns, int rows);
-  void DrawBlank();  // under a picture: blank cells, no cursor
+  // Under a picture: blank cells, no cursor, and on row (where it is one) the readout's values,
+  // white on red as its panel.
+  void DrawUnderPicture(int row, std::string_view values);
   void DrawNotice();
   // Sends the changed cells in one piece of synchronized output; false when that write failed.
   bool Refresh();
