@@ -42,7 +42,7 @@ void ExpectThePlotAsAPicture(const std::string& geometry, const std::function<st
                               ShellQuoted((dir / "status").string());
   BackgroundProcess xterm({"xterm", "-ti", "vt340", "-tn", "xterm", "-geometry", geometry, "-e", "sh", "-c", wrap(program)},
                           {"DISPLAY=" + display.Name(), "LANG=C.UTF-8",
-                           "LSAN_OPTIONS=suppressions=" + std::string(TRACCIA_SOURCE_DIR) + "/tests/support/lsan_libraries.supp"});
+                           kLibraryLeaksLeftOut});
   ASSERT_TRUE(xterm.Started());
   std::string window;
   ASSERT_TRUE(WaitUntil([&] {

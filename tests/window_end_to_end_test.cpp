@@ -24,9 +24,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The sanitized program is run without its leak check once SDL has started: D-Bus and the GL
-// driver under SDL keep memory to the end, and the driver is unloaded before the check, which
-// then cannot tell whose it was. Every other fault is still caught.
+// The sanitized program is run without its leak check once SDL has shown a window: the X and
+// GL libraries SDL loads keep memory to the end, and SDL unloads them before the check, which
+// then cannot tell whose it was (its frames are in no module), so no suppression by library
+// can leave them out. Every other fault is still caught. Where no window opens the check stays.
 constexpr const char* kNoLeakCheck = "ASAN_OPTIONS=detect_leaks=0";
 
 // The folder of the snapshots (NAME.png) of `traccia replay` on these keys, made in dir; keys
@@ -286,7 +287,7 @@ TEST(WindowEndToEnd, AutoModeShowsThePlotInAWindowOfItsOwn) {
 TEST(WindowEndToEnd, NoServerIsStatusOneAndTheReason) {
   RunOptions options;
   options.unset = {"DISPLAY", "WAYLAND_DISPLAY", "TRACCIA_DISPLAY", "ASAN_OPTIONS"};
-  options.environment = {"DISPLAY=:4242", kNoLeakCheck};
+  options.environment = {"DISPLAY=:4242", kLibraryLeaksLeftOut};
   const ProgramRun run = RunTraccia({"--display=window"}, options);
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, "traccia: cannot open the graphics screen: x11 not available (DISPLAY=:4242)\n");

@@ -8,6 +8,11 @@
 
 namespace traccia::support {
 
+// The leak check for a sanitized program, with the memory of the system libraries it uses
+// (lsan_libraries.supp) left out, quietly.
+inline constexpr const char* kLibraryLeaksLeftOut =
+    "LSAN_OPTIONS=suppressions=" TRACCIA_SOURCE_DIR "/tests/support/lsan_libraries.supp:print_suppressions=0";
+
 struct ProgramRun {
   int status = -1;  // the exit status; -1 when the program did not exit by itself
   std::string out;
