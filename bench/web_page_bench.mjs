@@ -2,8 +2,9 @@
 // The page's figures, run by hand after `make web` (not a test: it depends on the machine):
 //   node bench/web_page_bench.mjs [build/web]
 // the size of the page's files; the time from opening the page to its first screen drawn in
-// headless Chromium, on a fresh cache each time, served and opened as a file; the time from a
-// crosshair key's event to the canvas redrawn. Uses the tests' server and browser (run `npm ci` in tests/web first).
+// headless Chromium, on a fresh cache each time, served, opened as a file, and as the page in
+// one file; the time from a crosshair key's event to the canvas redrawn. Uses the tests'
+// server and browser (run `npm ci` in tests/web first).
 import { readdirSync, readFileSync, statSync } from 'node:fs';
 import { join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
@@ -55,7 +56,8 @@ for (const name of readdirSync(folder).sort()) {
 const server = await serve(folder);
 const chromium = await launchChromium();
 try {
-  for (const [how, url] of [['served', server.url], ['as a file', pathToFileURL(join(folder, 'index.html')).href]]) {
+  for (const [how, url] of [['served', server.url], ['as a file', pathToFileURL(join(folder, 'index.html')).href],
+                            ['in one file', pathToFileURL(join(folder, 'traccia.html')).href]]) {
     const firstScreen = [];
     for (let i = 0; i < kOpenings; ++i) {
       const { context, page } = await openPage(chromium.browser, url);
