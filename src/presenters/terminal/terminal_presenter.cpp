@@ -279,7 +279,7 @@ void TerminalPresenter::ReportMouse(bool on) {
 std::optional<Key> TerminalPresenter::PointerOnFrame(const Key& cell) const {
   if (!shownGraphics_ || tooSmall_ || !mouseReported_) return std::nullopt;
   if (!pictureShown_) return PointerAtCell(cell.x, cell.y, screen_.Columns(), screen_.Rows() - 1);
-  const PictureArea area = FitPicture(probe_.geometry);
+  const PictureArea& area = pictureArea_;
   const TerminalGeometry& geometry = probe_.geometry;
   const double columns = geometry.cellWidth > 0 ? double(area.pixelWidth) / geometry.cellWidth : area.columns;
   const double rows = geometry.cellHeight > 0 ? double(area.pixelHeight) / geometry.cellHeight : area.rows;
@@ -301,6 +301,7 @@ void TerminalPresenter::ShowGraphics(const Display& display) {
         screen_.Refresh();
       }
       pictureShown_ = WriteToTerminal(frame_);
+      pictureArea_ = area;
       return;
     }
     probe_.plan.graphics = Graphics::kSymbols;  // the picture cannot be made: symbols will do

@@ -7,6 +7,7 @@
 #include "devices/presenter.h"
 #include "devices/presenter_module.h"
 #include "presenters/terminal/key_decoder.h"
+#include "presenters/terminal/picture_area.h"
 #include "presenters/terminal/terminal_description.h"
 #include "presenters/terminal/signal_pipe.h"
 #include "presenters/terminal/terminal_probe.h"
@@ -74,6 +75,7 @@ class TerminalPresenter : public Presenter {
   bool shownGraphics_ = false;
   bool pictureShown_ = false;
   bool mouseReported_ = false;
+  PictureArea pictureArea_;  // where the picture shown is
   Display lastText_;    // the cells of the last text screen shown
   std::string frame_;  // the last picture write, kept to reuse its memory
   std::string writeFailure_;
