@@ -11,10 +11,9 @@ traccia_check_changelog(${TRACCIA_DEBIAN_CHANGELOG} ${PROJECT_VERSION})
 
 install(TARGETS traccia RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The program looks for its display modules here, relative to its own folder.
-foreach(module traccia_terminal traccia_window)
-  if(TARGET ${module})
-    install(TARGETS ${module} LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/traccia)
-  endif()
+get_property(TRACCIA_PRESENTER_MODULES GLOBAL PROPERTY TRACCIA_PRESENTER_MODULES)
+foreach(module ${TRACCIA_PRESENTER_MODULES})
+  install(TARGETS ${module} LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/traccia)
 endforeach()
 
 # Debian's man and documentation files are compressed with gzip -9n (no name, no time stamp).

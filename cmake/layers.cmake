@@ -29,3 +29,17 @@ function(traccia_layer name)
     set_property(GLOBAL APPEND PROPERTY TRACCIA_TEST_LIBRARIES traccia_${name})
   endif()
 endfunction()
+
+# traccia_presenter_module(NAME SOURCES ... [LINK ...]) makes the interactive presenter module
+# traccia-NAME.so, which app/presenter_registry.h names and the program loads only when used.
+# The program is built with every module (so that it finds them beside it), and make install
+# puts them where it looks once installed.
+set_property(GLOBAL PROPERTY TRACCIA_PRESENTER_MODULES "")
+function(traccia_presenter_module name)
+  cmake_parse_arguments(MODULE "" "" "SOURCES;LINK" ${ARGN})
+  add_library(traccia_${name} MODULE ${MODULE_SOURCES})
+  set_target_properties(traccia_${name} PROPERTIES PREFIX "" OUTPUT_NAME traccia-${name})
+  target_compile_options(traccia_${name} PRIVATE ${TRACCIA_WARNINGS})
+  target_link_libraries(traccia_${name} PRIVATE ${MODULE_LINK})
+  set_property(GLOBAL APPEND PROPERTY TRACCIA_PRESENTER_MODULES traccia_${name})
+endfunction()

@@ -4,17 +4,17 @@
 #include <charconv>
 
 #include "app/commands.h"
+#include "app/presenter_registry.h"
 #include "evaluator/sampler.h"
 
 namespace traccia {
 
 namespace {
 
-constexpr std::string_view kDisplays[] = {"auto", "terminal", "window"};
 constexpr std::string_view kGraphics[] = {"kitty", "sixel", "iterm2", "symbols"};
 
 constexpr OptionWord kProgramOptions[] = {
-    {.name = "--display", .choices = kDisplays, .help = "where the program runs (or TRACCIA_DISPLAY)"},
+    {.name = "--display", .choices = kDisplayNames, .help = "where the program runs (or TRACCIA_DISPLAY)"},
     {.name = "--graphics", .choices = kGraphics,
      .help = "the terminal's pictures (or TRACCIA_GRAPHICS)"},
     {.name = "--scale", .value = "N", .least = 1, .most = 16,

@@ -30,9 +30,9 @@ bool ReadRequest(const ParsedArguments& parsed, PresenterRequest* request, std::
       !Setting(parsed, "--graphics", "TRACCIA_GRAPHICS", &request->options.graphics, error)) {
     return false;
   }
-  request->kind = display == "terminal" ? PresenterKind::kTerminal
-                  : display == "window" ? PresenterKind::kWindow
-                                        : PresenterKind::kAuto;
+  for (const PresenterEntry& entry : kPresenters) {
+    if (entry.chosen && entry.name == (display.empty() ? "auto" : display)) request->kind = entry.kind;
+  }
   if (const auto found = parsed.options.find("--scale"); found != parsed.options.end()) {
     const std::string& text = found->second;
     std::from_chars(text.data(), text.data() + text.size(), request->options.scale);

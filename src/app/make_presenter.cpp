@@ -23,11 +23,10 @@ std::unique_ptr<Presenter> MakePresenter(PresenterRequest request, std::string* 
 #include <cstdlib>
 #include <utility>
 
-#include "app/presenter_module.h"
+#include "app/module_loader.h"
 #include "app/split_presenter.h"
 #include "presenters/headless/headless_presenter.h"
 #include "presenters/headless/replay_folder.h"
-#include "presenters/headless/silent_presenter.h"
 
 namespace traccia {
 
@@ -41,6 +40,11 @@ bool HasGraphicalDisplay() {
   return (x != nullptr && *x != '\0') || (wayland != nullptr && *wayland != '\0');
 }
 
+// The presenter of that kind from its module.
+std::unique_ptr<Presenter> OpenModule(PresenterKind kind, const PresenterOptions& options, std::string* error) {
+  return OpenPresenterModule(std::string(PresenterOfKind(kind).module), options, error);
+}
+
 // The dialogue in the terminal; the plot there too when it shows pixels, else in a window
 // that opens for the plot, else as the terminal's symbols. With no terminal, all in a window.
 std::unique_ptr<Presenter> MakeAutoPresenter(const PresenterOptions& options, std::string* error) {
@@ -49,14 +53,14 @@ std::unique_ptr<Presenter> MakeAutoPresenter(const PresenterOptions& options, st
       *error = "cannot open the graphics screen: no terminal and no graphical display";
       return nullptr;
     }
-    return OpenPresenterModule("window", options, error);
+    return OpenModule(PresenterKind::kWindow, options, error);
   }
-  std::unique_ptr<Presenter> terminal = OpenPresenterModule("terminal", options, error);
+  std::unique_ptr<Presenter> terminal = OpenModule(PresenterKind::kTerminal, options, error);
   if (terminal == nullptr || terminal->ShowsPixels() || !HasGraphicalDisplay()) return terminal;
   PresenterOptions plotWindow = options;
   plotWindow.plotOnly = true;
   std::string windowError;
-  std::unique_ptr<Presenter> window = OpenPresenterModule("window", plotWindow, &windowError);
+  std::unique_ptr<Presenter> window = OpenModule(PresenterKind::kWindow, plotWindow, &windowError);
   if (window == nullptr) return terminal;  // the symbols, then
   return std::make_unique<SplitPresenter>(std::move(terminal), std::move(window));
 }
@@ -65,8 +69,6 @@ std::unique_ptr<Presenter> MakeAutoPresenter(const PresenterOptions& options, st
 
 std::unique_ptr<Presenter> MakePresenter(PresenterRequest request, std::string* error) {
   switch (request.kind) {
-    case PresenterKind::kSilent:
-      return std::make_unique<SilentPresenter>();
     case PresenterKind::kHeadless: {
       auto folder = std::make_unique<ReplayFolder>();
       if (!folder->Open(request.outDir, error)) return nullptr;
@@ -77,9 +79,9 @@ std::unique_ptr<Presenter> MakePresenter(PresenterRequest request, std::string* 
         *error = "--display=terminal needs a terminal on standard input and output";
         return nullptr;
       }
-      return OpenPresenterModule("terminal", request.options, error);
+      return OpenModule(PresenterKind::kTerminal, request.options, error);
     case PresenterKind::kWindow:
-      return OpenPresenterModule("window", request.options, error);
+      return OpenModule(PresenterKind::kWindow, request.options, error);
     case PresenterKind::kAuto:
       return MakeAutoPresenter(request.options, error);
     case PresenterKind::kBrowser:

@@ -4,21 +4,13 @@
 #include <memory>
 #include <string>
 
+#include "app/presenter_registry.h"
 #include "devices/presenter_module.h"
 #ifndef __EMSCRIPTEN__  // the page has no scripts
 #include "presenters/headless/key_script.h"
 #endif
 
 namespace traccia {
-
-enum class PresenterKind {
-  kSilent,    // traccia plot: nothing shown
-  kHeadless,  // traccia replay: scripted keys, snapshots in a folder
-  kAuto,      // the terminal when there is one, a window when there is a display
-  kTerminal,
-  kWindow,
-  kBrowser,   // the page in a browser tab: its one presenter
-};
 
 struct PresenterRequest {
   PresenterKind kind = PresenterKind::kAuto;

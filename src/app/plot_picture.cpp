@@ -3,19 +3,16 @@
 
 #include <utility>
 
-#include "app/make_presenter.h"
 #include "devices/devices.h"
 #include "dialogue/curves_to_plot.h"
 #include "plotter/plot.h"
+#include "presenters/headless/silent_presenter.h"
 
 namespace traccia {
 
 PlotPicture DrawPlotPicture(const CurveRequest& request, int cursor) {
-  PresenterRequest silent;
-  silent.kind = PresenterKind::kSilent;
-  std::string error;
-  std::unique_ptr<Presenter> presenter = MakePresenter(std::move(silent), &error);
-  Devices devices(*presenter);
+  SilentPresenter silent;
+  Devices devices(silent);
   DrawPlotOnSample(devices.graphics, CurvesToPlot(request), cursor);
   // The display is not shown again: its pixels and model move into the picture rather than being copied.
   return {IndexedImage{kGraphicsWidth, kGraphicsHeight, std::move(devices.display.pixels)},

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/presenter_module.h"
+#include "app/module_loader.h"
 
 namespace {
 

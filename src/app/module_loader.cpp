@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "app/presenter_module.h"
+#include "app/module_loader.h"
 
 #include <dlfcn.h>
 #include <unistd.h>
