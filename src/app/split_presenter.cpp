@@ -13,6 +13,14 @@ Presenter& SplitPresenter::For(const Display& display) {
   // Leaving the plot, its presenter is shown the text mode once, so that it can hide itself (a
   // plot-only window closes). The text presenter is never shown the plot: it keeps its screen.
   if (wanted != current_ && current_ == graphics_.get()) current_->Sleep(0, display);
+  // Entering the plot, the text presenter is shown the text screen as it is now (the answer
+  // that started the plot was never shown: no key was waited for since), so that it keeps
+  // that, not the screen before it.
+  if (wanted != current_ && current_ == text_.get()) {
+    Display lastText = display;
+    lastText.graphicsMode = false;
+    current_->Sleep(0, lastText);
+  }
   current_ = wanted;
   return *current_;
 }

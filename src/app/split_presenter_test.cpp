@@ -14,17 +14,30 @@ namespace {
 
 using support::ScriptedPresenter;
 
-// The terminal keeps its own screen while a window shows the plot, and the window is shown the
-// text mode once when the plot ends, so that it can close.
+// What the display was in when a presenter was last shown it to pause on.
+class Pausing : public ScriptedPresenter {
+ public:
+  using ScriptedPresenter::ScriptedPresenter;
+  void Sleep(int ms, const Display& display) override {
+    pausedOn.push_back(display);
+    ScriptedPresenter::Sleep(ms, display);
+  }
+  std::vector<Display> pausedOn;
+};
+
+// The terminal keeps its own screen while a window shows the plot, shown the text screen as it
+// was when the plot began (with the answer that began it); and the window is shown the text
+// mode once when the plot ends, so that it can close.
 TEST(SplitPresenter, TextAndGraphicsGoEachToTheirOwnPresenter) {
-  auto textOwned = std::make_unique<ScriptedPresenter>("ab");
+  auto textOwned = std::make_unique<Pausing>("ab");
   auto graphicsOwned = std::make_unique<ScriptedPresenter>("<Right><Esc>");
-  ScriptedPresenter& text = *textOwned;
+  Pausing& text = *textOwned;
   ScriptedPresenter& graphics = *graphicsOwned;
   SplitPresenter split(std::move(textOwned), std::move(graphicsOwned));
   Display display;
 
   EXPECT_EQ(split.WaitKey(display)->code, 'a');
+  display.Cell(10, 20) = {'3', 0x1E};  // "destra = 3", typed and then the plot
   display.graphicsMode = true;
   EXPECT_EQ(split.WaitKey(display)->code, 77);  // the plot's keys come from the window
   split.StartTone(220);                          // so does its beep
@@ -32,7 +45,10 @@ TEST(SplitPresenter, TextAndGraphicsGoEachToTheirOwnPresenter) {
   split.StopTone();
   EXPECT_EQ(split.WaitKey(display)->code, 27);
   EXPECT_EQ(text.waits, 1);
-  EXPECT_EQ(text.events, (std::vector<std::string>{"0 tone off"}));
+  EXPECT_EQ(text.events, (std::vector<std::string>{"0 pause 0", "0 tone off"}));
+  ASSERT_EQ(text.pausedOn.size(), 1u);
+  EXPECT_FALSE(text.pausedOn[0].graphicsMode);
+  EXPECT_EQ(text.pausedOn[0].Cell(10, 20).character, '3');
   EXPECT_EQ(graphics.events, (std::vector<std::string>{"0 tone 220", "0 pause 400", "400 tone off"}));
 
   display.graphicsMode = false;
