@@ -204,6 +204,24 @@ TEST_F(TerminalTest, ASmallWindowAsksToBeEnlargedAndCtrlCEnds) {
   ExpectSaneTerminal(tmux.Screen());
 }
 
+// Keys typed while the window is too small wait, unread, and are taken in order once it is
+// large enough.
+TEST_F(TerminalTest, KeysTypedWhileTooSmallWaitForTheScreen) {
+  const std::vector<Step> steps = {Text("1"), Key("Enter"), Text("w"), Key("Enter"), Snap("domain")};
+  Replay(steps);
+  TmuxSession tmux(PaneCommand("", dir / "pid"), 60, 20);
+  ASSERT_TRUE(WaitForText(tmux, "troppo piccola")) << tmux.Screen();
+  tmux.Type("1");
+  tmux.Keys("Enter");
+  tmux.Type("w");
+  tmux.Keys("Enter");
+  EXPECT_NE(tmux.Screen().find("troppo piccola"), std::string::npos) << tmux.Screen();
+  tmux.Resize(80, 25);
+  ASSERT_NO_FATAL_FAILURE(Play(tmux, {Snap("domain")}));
+  tmux.Keys("C-c");
+  ASSERT_TRUE(WaitForText(tmux, "status=130", true)) << tmux.Screen(true);
+}
+
 // SIGTERM in the five-second pause after a failed sample ends the program at once: the last
 // screen left is the pause's own, not the question that follows it. SIGHUP in the plot and
 // SIGINT at a question: all restore the terminal.

@@ -197,6 +197,7 @@ std::optional<Key> TerminalPresenter::WaitKey(const Display& display) {
       // The start of a sequence: its rest comes at once, or it was the Esc key alone.
       const std::size_t before = typed_.size();
       if (!Poll(kEscapeDelayMs, display)) return std::nullopt;
+      if (tooSmall_) continue;  // made too small meanwhile: the keys wait until it is not
       if (typed_.size() == before) {
         if (const std::optional<Key> key = NextTypedKey(true, display)) return key;
         if (ended_) return std::nullopt;
