@@ -4,6 +4,7 @@
 // terminals it refuses before writing anything.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -102,6 +103,41 @@ TEST(TerminalPty, NoColorGivesReverseVideoAndBold) {
   const int answerColumn = int(std::string(kQuestion).size());
   EXPECT_FALSE(shown.screen.At(0, shown.questionRow).bold);
   EXPECT_TRUE(shown.screen.At(answerColumn, shown.questionRow).bold);
+}
+
+// A forced protocol that the terminal's answers say it lacks is used all the same, after a
+// notice on the last row for two seconds; one it has is used without a word.
+TEST(TerminalPty, AForcedProtocolTheTerminalLacksIsSaidForTwoSeconds) {
+  const struct {
+    const char* graphics;
+    const char* answer;  // to the device attributes
+    const char* notice;  // "" for none
+  } cases[] = {
+      {"sixel", "\x1b[?62;22c", "Il terminale non dice di avere la grafica sixel: la uso lo stesso."},
+      {"kitty", "\x1b[?62;4;22c", "Il terminale non dice di avere la grafica kitty: la uso lo stesso."},
+      {"sixel", "\x1b[?62;4;22c", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.graphics) + " " + c.notice);
+    PseudoTerminal program({"--display=terminal", std::string("--graphics=") + c.graphics}, {"LANG=C.UTF-8"}, 80, 25, 8,
+                           16);
+    ASSERT_TRUE(program.ReadUntilText("\x1b[c")) << program.Shown();
+    program.Type(c.answer);
+    ASSERT_TRUE(program.ReadUntilText("(1 o 2)")) << program.Shown();
+    const auto lastRowHasNotice = [&](const std::string& shown) {
+      return *c.notice != '\0' && ScreenOf(shown).Row(24).find(c.notice) != std::string::npos;
+    };
+    if (*c.notice == '\0') {
+      EXPECT_EQ(program.Shown().find("Il terminale"), std::string::npos);
+    } else {
+      EXPECT_TRUE(lastRowHasNotice(program.Shown())) << ScreenOf(program.Shown()).Row(24);
+      const auto shownAt = std::chrono::steady_clock::now();
+      EXPECT_TRUE(program.ReadUntil([&](const std::string& shown) { return !lastRowHasNotice(shown); }));
+      EXPECT_GE(std::chrono::steady_clock::now() - shownAt, std::chrono::milliseconds(1800));
+    }
+    program.Type("\x03");
+    EXPECT_EQ(program.Wait(), 130);
+  }
 }
 
 // A terminal that cannot show the screen gets nothing written to it: one line on standard

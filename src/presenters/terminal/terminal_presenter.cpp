@@ -69,6 +69,23 @@ void TerminalPresenter::Open() {
   sound_ = tone_.Open();
   screen_.Open(terminal_, &writer_, probe_.geometry.columns, probe_.geometry.rows);
   TakeNewSize();
+  // The user may know better than the answers: the protocol is used, and the doubt said.
+  if (probe_.forcedMissing) {
+    screen_.SetNotice(std::string("Il terminale non dice di avere la grafica ") + GraphicsName(probe_.plan.graphics) +
+                      ": la uso lo stesso.");
+    noticeUntil_ = Clock::now() + std::chrono::milliseconds(kNoticeMs);
+  }
+}
+
+int TerminalPresenter::NoticeWait() const {
+  return noticeUntil_ ? std::max(MsUntil(*noticeUntil_), 1) : -1;
+}
+
+void TerminalPresenter::EndNotice() {
+  if (!noticeUntil_ || Clock::now() < *noticeUntil_) return;
+  noticeUntil_.reset();
+  screen_.SetNotice("");
+  if (!screen_.Refresh()) End(ExitStatus::kInputEnded);
 }
 
 void TerminalPresenter::End(ExitStatus status) {
@@ -185,10 +202,11 @@ std::optional<Key> TerminalPresenter::WaitKey(const Display& display) {
   // What is already typed comes first: while keys wait, frames are not shown, never a key lost.
   if (!Poll(0, display)) return std::nullopt;
   for (;;) {
+    EndNotice();
     if (tooSmall_) {
       Show(display);
       if (typed_.find('\x03') != std::string::npos) End(ExitStatus::kInterrupted);
-      if (!Poll(-1, display)) return std::nullopt;
+      if (!Poll(NoticeWait(), display)) return std::nullopt;
       continue;
     }
     if (const std::optional<Key> key = NextTypedKey(false, display)) return key;
@@ -205,7 +223,7 @@ std::optional<Key> TerminalPresenter::WaitKey(const Display& display) {
       continue;
     }
     Show(display);
-    if (!Poll(-1, display)) return std::nullopt;
+    if (!Poll(NoticeWait(), display)) return std::nullopt;
   }
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 
@@ -48,6 +49,10 @@ class TerminalPresenter : public Presenter {
   // The next key typed, once it is complete; may end the program (Ctrl-C) or suspend it.
   std::optional<Key> NextTypedKey(bool complete, const Display& display);
 
+  // The notice of a forced protocol the terminal did not claim, on the last row for a while.
+  static constexpr int kNoticeMs = 2000;
+  int NoticeWait() const;  // how long a wait for input may last, -1 without end
+  void EndNotice();        // takes it away once its time is up
   void Show(const Display& display);
   void ShowText(const Display& display);
   void ShowGraphics(const Display& display);
@@ -80,6 +85,7 @@ class TerminalPresenter : public Presenter {
   std::string frame_;  // the last picture write, kept to reuse its memory
   std::string writeFailure_;
   bool finished_ = false;
+  std::optional<std::chrono::steady_clock::time_point> noticeUntil_;
 };
 
 // The module's entry: the terminal on standard input and output, or nullptr with the reason.

@@ -99,7 +99,9 @@ TerminalProbe ProbeTerminal(std::optional<Graphics> forced) {
     plan = PlanFromEnvironment(environment, passthrough);
   }
   const bool cellSizeNeeded = probe.geometry.cellWidth == 0 && (!plan || plan->graphics != Graphics::kSymbols);
-  if (plan && !cellSizeNeeded) {
+  // A forced protocol the answers can tell is asked about, to say so where it is missing.
+  const bool forcedToCheck = forced && (*forced == Graphics::kKitty || *forced == Graphics::kSixel);
+  if (plan && !cellSizeNeeded && !forcedToCheck) {
     probe.plan = *plan;
     if (!probe.plan.throughTmux) GiveBackTmuxPassthrough(&probe.tmux);
     if (probe.plan.graphics == Graphics::kSixel) probe.limit = LargestSixelPicture({}, !Variable("XTERM_VERSION").empty());
@@ -110,6 +112,8 @@ TerminalProbe ProbeTerminal(std::optional<Graphics> forced) {
                                                                                      : QueryRoute::kDirect;
   const TerminalAnswers answers = AskTerminal(route, &probe.typedAhead);
   probe.answers = answers;
+  probe.forcedMissing = forcedToCheck && answers.attributesAnswered &&
+                        (*forced == Graphics::kKitty ? !answers.kittyGraphics : !answers.sixel);
   probe.plan = plan ? *plan : PlanFromAnswers(answers, route);
   if (!probe.plan.throughTmux) GiveBackTmuxPassthrough(&probe.tmux);  // not needed after all
   if (probe.plan.graphics == Graphics::kSixel)

@@ -15,6 +15,7 @@ struct TerminalProbe {
   TerminalGeometry geometry;
   TerminalAnswers answers;  // all zero where nothing was asked or nothing answered
   PictureLimit limit;       // the largest picture the terminal draws
+  bool forcedMissing = false;  // the terminal answered, and not that it has the forced protocol
   TmuxPassthrough tmux;     // on while the plan goes through it, to be given back at the end
   std::string typedAhead;  // keys that came in while the terminal was being asked
 };

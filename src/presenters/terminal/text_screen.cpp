@@ -157,6 +157,18 @@ std::string TextScreen::SgrFor(Style style) const {
   return kPlainStyle;
 }
 
+void TextScreen::SetNotice(std::string_view utf8) {
+  notice_.clear();
+  for (std::size_t at = 0; at < utf8.size();) {
+    const std::optional<char32_t> character = NextUtf8Character(utf8, at);
+    if (!character) {
+      ++at;
+      continue;
+    }
+    notice_.push_back({*character, {Style::kText, 0x70}});
+  }
+}
+
 bool TextScreen::Refresh() {
   if (!open_) return false;
   out_ = kBeginSynchronized;
@@ -177,21 +189,24 @@ bool TextScreen::Refresh() {
   Style current{Style::kUnknown, 0};
   std::string currentSgr;
   int atRow = -1, atColumn = -1;
+  const std::size_t noticeAt = std::size_t(rows_ - 1) * std::size_t(columns_);
   for (std::size_t i = 0; i < cells_.size(); ++i) {
-    if (cells_[i] == shown_[i]) continue;
+    const std::size_t inNotice = i - noticeAt;  // wraps around before the last row
+    const Cell& wanted = i >= noticeAt && inNotice < notice_.size() ? notice_[inNotice] : cells_[i];
+    if (wanted == shown_[i]) continue;
     const int row = int(i / std::size_t(columns_));
     const int column = int(i % std::size_t(columns_));
     if (row != atRow || column != atColumn) out_ += MoveCursorTo(terminal_, row, column);
-    if (!(cells_[i].style == current)) {
-      current = cells_[i].style;
+    if (!(wanted.style == current)) {
+      current = wanted.style;
       // Without colours many attributes look the same: their sequence is written once.
       if (std::string sgr = SgrFor(current); sgr != currentSgr) {
         out_ += sgr;
         currentSgr = std::move(sgr);
       }
     }
-    AppendUtf8(out_, cells_[i].character);
-    shown_[i] = cells_[i];
+    AppendUtf8(out_, wanted.character);
+    shown_[i] = wanted;
     atRow = row;
     atColumn = column + 1;
     if (atColumn >= columns_) atRow = -1;  // where the cursor stands after the last column differs

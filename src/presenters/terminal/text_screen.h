@@ -53,6 +53,8 @@ class TextScreen {
   // white on red as its panel.
   void DrawUnderPicture(int row, std::string_view values);
   void DrawNotice();
+  // A line shown over the last row, whatever is drawn, until it is set empty again.
+  void SetNotice(std::string_view utf8);
   // Sends the changed cells in one piece of synchronized output; false when that write failed.
   bool Refresh();
 
@@ -92,6 +94,7 @@ class TextScreen {
   int rows_ = 0;
   std::vector<Cell> cells_;  // what the next Refresh shows
   std::vector<Cell> shown_;  // what the terminal shows
+  std::vector<Cell> notice_;  // over the start of the last row
   int cursorRow_ = 0, cursorColumn_ = 0;
   bool cursorVisible_ = false;
   bool shownCursorVisible_ = true;
