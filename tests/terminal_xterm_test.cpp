@@ -30,11 +30,19 @@ int CountPixels(const RgbImage& image, const std::function<bool(uint32_t)>& matc
 
 bool Bluish(uint32_t rgb) { return (rgb & 0xFF) > 150 && (rgb >> 16 & 0xFF) < 60 && (rgb >> 8 & 0xFF) < 60; }
 
+// What a test may do at the plot: look at the window, press keys, click at a pixel of it.
+struct AtThePlot {
+  std::function<RgbImage()> screenshot;
+  std::function<void(const std::string&)> key;
+  std::function<void(int, int)> click;
+};
+
 // A session of sin(w) in an xterm as a VT340 of geometry cells of the default 6 x 13 font, the
 // program started by wrap(program) in a shell: the title screen, the plot as a picture (looked
-// at further by checkPlot), Esc back to the text.
+// at further by checkPlot, then used by atPlot), Esc back to the text.
 void ExpectThePlotAsAPicture(const std::string& geometry, const std::function<std::string(const std::string&)>& wrap,
-                             const std::function<void(const RgbImage&)>& checkPlot = {}) {
+                             const std::function<void(const RgbImage&)>& checkPlot = {},
+                             const std::function<void(const AtThePlot&)>& atPlot = {}) {
   const fs::path dir = ScratchFolder();
   XDisplay display(1600, 1200);
   ASSERT_FALSE(display.Name().empty()) << "Xvfb did not start";
@@ -91,6 +99,13 @@ void ExpectThePlotAsAPicture(const std::string& geometry, const std::function<st
   })) << "no plot in " << shot;
   EXPECT_LT(CountPixels(plot, Bluish), 1000);
   if (checkPlot) checkPlot(plot);
+  if (atPlot) {
+    atPlot({screenshot, key, [&](int x, int y) {
+              focus();
+              display.Run("xdotool mousemove --window " + window + " " + std::to_string(x) + " " + std::to_string(y) +
+                          " click 1");
+            }});
+  }
   key("Left Left Escape");
   ASSERT_TRUE(WaitUntil([&] {
     plot = screenshot();
@@ -140,6 +155,47 @@ void ExpectTheFramesCurve(const RgbImage& plot) {
 }
 
 TEST(SixelTerminal, ThePlotIsAPictureInAVt340AndLeavesOnEsc) { ExpectThePlotAsAPicture("80x31", ByItself); }
+
+// A click on the picture reaches the program as a mouse report of its cell, and moves the
+// crosshair as many Right keys do: as many Left keys then give back the picture it started from.
+TEST(SixelTerminal, AClickOnThePictureIsTheArrowKeysToTheSampleUnderIt) {
+  ExpectThePlotAsAPicture("80x31", ByItself, {}, [](const AtThePlot& at) {
+    const RgbImage start = at.screenshot();
+    // The plot area, cyan, is the frame's columns 150 to 629.
+    int x1 = start.width, x2 = -1, y1 = start.height, y2 = -1;
+    for (int y = 0; y < start.height; ++y)
+      for (int x = 0; x < start.width; ++x)
+        if (NearColour(start.At(x, y), kPalette[3])) x1 = std::min(x1, x), x2 = std::max(x2, x), y1 = std::min(y1, y), y2 = std::max(y2, y);
+    ASSERT_LT(x1, x2) << "no plot area";
+    at.click(x1 + (450 - 150) * (x2 - x1) / (629 - 150), (y1 + y2) / 2);  // at column 450, 25 samples right
+    // The picture once it differs from before and two looks in a row agree: drawn whole.
+    const auto changedFrom = [&](const RgbImage& before, RgbImage* now) {
+      RgbImage last;
+      return WaitUntil([&] {
+        *now = at.screenshot();
+        const bool settled = now->rgb != before.rgb && now->rgb == last.rgb;
+        last = *now;
+        return settled;
+      });
+    };
+    RgbImage clicked;
+    ASSERT_TRUE(changedFrom(start, &clicked)) << "the click moved nothing";
+    // Left, one key at a time, each waited for, until the picture is the one it started from.
+    RgbImage now = clicked;
+    int lefts = 0;
+    while (now.rgb != start.rgb && lefts < 40) {
+      const RgbImage before = now;
+      at.key("Left");
+      ++lefts;
+      ASSERT_TRUE(changedFrom(before, &now)) << "Left " << lefts;
+    }
+    // A cell is 8 pixels of the frame or more, 3 or more samples: column 450 is within one of 25.
+    EXPECT_GE(lefts, 22);
+    EXPECT_LE(lefts, 28);
+    for (int i = 0; i < lefts; ++i) at.key("Right");
+    EXPECT_TRUE(WaitUntil([&] { return at.screenshot().rgb == clicked.rgb; })) << lefts << " Right keys";
+  });
+}
 
 // A picture area over 1000 pixels wide: xterm draws no sixel picture beyond its largest
 // (maxGraphicSize, 1000 x 1000), so the picture is kept within what it answers.
