@@ -35,6 +35,7 @@ struct Child {
   pid_t pid = -1;
   int master = -1;
   std::string output;  // everything read that has not been matched yet
+  std::size_t received = 0;  // every byte read
 };
 
 struct Run {
@@ -83,6 +84,7 @@ bool ReadUntil(Child& child, const std::string& text) {
     const ssize_t count = read(child.master, bytes, sizeof bytes);
     if (count <= 0) return false;
     child.output.append(bytes, std::size_t(count));
+    child.received += std::size_t(count);
     // Only the tail can still hold the start of the text.
     if (child.output.size() > (1u << 20)) child.output.erase(0, child.output.size() - text.size());
   }
@@ -103,6 +105,7 @@ void Type(const Child& child, const std::string& keys) {
 
 struct Figures {
   double median = 0, p90 = 0, worst = 0;
+  double bytes = 0;  // written to the terminal for a step, median
 };
 
 Figures Summary(std::vector<double> ms) {
@@ -122,13 +125,15 @@ bool MeasureProgram(const std::string& program, const Run& run, int keys, const 
   const char* shown = graphics == "kitty" ? "\x1b_G" : graphics == "sixel" ? "\x1bP" : "ascissa =";
   if (!ReadUntil(child, shown)) return false;
   Drain(child, 300);
-  std::vector<double> ms;
+  std::vector<double> ms, bytes;
   for (int i = 0; i < keys; ++i) {
     // Right then Left, so that the crosshair stays clear of the ends, where it beeps.
     const auto start = Clock::now();
+    const std::size_t before = child.received - child.output.size();
     Type(child, i % 2 == 0 ? "\x1b[C" : "\x1b[D");
     if (!ReadUntil(child, kFrameEnd)) break;
     ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    bytes.push_back(double(child.received - child.output.size() - before));
   }
   Type(child, "\x03");
   int status = 0;
@@ -136,6 +141,7 @@ bool MeasureProgram(const std::string& program, const Run& run, int keys, const 
   close(child.master);
   Pin(false, all);
   *figures = Summary(ms);
+  figures->bytes = Summary(bytes).median;
   return int(ms.size()) == keys;
 }
 
@@ -181,8 +187,8 @@ int main(int argc, char** argv) {
   cpu_set_t all;
   if (sched_getaffinity(0, sizeof all, &all) != 0) return 1;
   std::printf("key to frame written, %d keys (ms)\n", keys);
-  std::printf("%-8s %-9s %-6s %8s %8s %8s   alone: %8s %8s\n", "", "cells", "cores", "median", "p90", "worst", "median",
-              "p90");
+  std::printf("%-8s %-9s %-6s %8s %8s %8s %8s   alone: %8s %8s\n", "", "cells", "cores", "median", "p90", "worst",
+              "bytes", "median", "p90");
   const Run runs[] = {
       {"kitty", 80, 31, false},    {"sixel", 80, 31, false},    {"symbols", 80, 25, false},
       {"symbols", 80, 25, true},   {"symbols", 200, 60, false}, {"symbols", 200, 60, true},
@@ -194,8 +200,8 @@ int main(int argc, char** argv) {
     ok = ok && measured;
     const Figures alone = MeasureEncoding(run, keys);
     const std::string cells = std::to_string(run.columns) + " x " + std::to_string(run.rows);
-    std::printf("%-8s %-9s %-6s %8.3f %8.3f %8.3f   %15.3f %8.3f%s\n", run.graphics, cells.c_str(),
-                run.oneCore ? "one" : "all", whole.median, whole.p90, whole.worst, alone.median, alone.p90,
+    std::printf("%-8s %-9s %-6s %8.3f %8.3f %8.3f %8.0f   %15.3f %8.3f%s\n", run.graphics, cells.c_str(),
+                run.oneCore ? "one" : "all", whole.median, whole.p90, whole.worst, whole.bytes, alone.median, alone.p90,
                 measured ? "" : "  (the program stopped early)");
   }
   return ok ? 0 : 1;
