@@ -88,7 +88,7 @@ void GraphicsScreen::DrawLine(int x1, int y1, int x2, int y2) {
   });
 }
 
-void GraphicsScreen::DrawTextAt(int x, int y, std::string_view text) {
+int GraphicsScreen::DrawTextAt(int x, int y, std::string_view text) {
   display_.Changed();
   // Vertical text is the horizontal text turned counter-clockwise: glyph row r goes to column
   // x + r, and the text's column c to row y + width - 1 - c, so that it reads upward.
@@ -108,6 +108,7 @@ void GraphicsScreen::DrawTextAt(int x, int y, std::string_view text) {
     }
     pen += glyph.width;
   }
+  return int(width);
 }
 
 int GraphicsScreen::TextPixelWidth(std::string_view text) const { return SmallFontTextWidth(text); }

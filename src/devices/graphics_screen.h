@@ -24,7 +24,8 @@ class GraphicsScreen {
   void FillBox(int x1, int y1, int x2, int y2);
   void DrawLine(int x1, int y1, int x2, int y2);
   void SetTextDirection(TextDirection direction);
-  void DrawTextAt(int x, int y, std::string_view text);  // code page 437
+  // Code page 437; gives the text's width, as TextPixelWidth does.
+  int DrawTextAt(int x, int y, std::string_view text);
   int TextPixelWidth(std::string_view text) const;
   std::size_t BlockByteSize(int x1, int y1, int x2, int y2) const;
   void SaveBlock(int x1, int y1, int x2, int y2, std::span<uint8_t> buffer) const;

@@ -56,8 +56,7 @@ void Crosshair::ReadoutLine(std::size_t line, int y, int color, std::string_view
   t.y = y;
   t.color = color;
   t.text.assign(text);
-  t.width = graphics_.TextPixelWidth(text);
-  WriteText(graphics_, t);
+  t.width = WriteText(graphics_, t);
 }
 
 void Crosshair::ShowReadout(int k) {

@@ -18,15 +18,14 @@ void DrawRecordedLine(GraphicsScreen& graphics, const PlotLine& line, std::vecto
   record->push_back(line);
 }
 
-void WriteText(GraphicsScreen& graphics, const PlotText& text) {
+int WriteText(GraphicsScreen& graphics, const PlotText& text) {
   graphics.SetDrawColor(text.color);
   graphics.SetTextDirection(text.direction);
-  graphics.DrawTextAt(text.x, text.y, text.text);
+  return graphics.DrawTextAt(text.x, text.y, text.text);
 }
 
 void WriteRecordedText(GraphicsScreen& graphics, PlotText text, std::vector<PlotText>* record) {
-  WriteText(graphics, text);
-  text.width = graphics.TextPixelWidth(text.text);
+  text.width = WriteText(graphics, text);
   record->push_back(std::move(text));
 }
 

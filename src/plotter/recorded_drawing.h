@@ -14,7 +14,7 @@ void FillRecordedBox(GraphicsScreen& graphics, const PlotBox& box, PlotBox* reco
 void DrawRecordedLine(GraphicsScreen& graphics, const PlotLine& line, std::vector<PlotLine>* record);
 // The text at (x, y), in color, direction, placed from anchor.
 void WriteRecordedText(GraphicsScreen& graphics, PlotText text, std::vector<PlotText>* record);
-// The texts' pixels only, as WriteRecordedText wrote them.
-void WriteText(GraphicsScreen& graphics, const PlotText& text);
+// The text's pixels only, as WriteRecordedText writes them; gives its width.
+int WriteText(GraphicsScreen& graphics, const PlotText& text);
 
 }  // namespace traccia
