@@ -21,14 +21,12 @@ EvaluationState::EvaluationState(std::string_view text) {
 Evaluation EvaluationState::Run() {
   // The faults met here all become a cleared Valid; the caller's own status is left alone.
   const RealFaultScope faults;
-  Unconsumed = false;
   Valid = true;
   ScanPosition = 0;
   NextChar();
   Evaluation result;
   result.value = ParseExpression();
-  Unconsumed = CurrentChar != kEndMarker;
-  result.Unconsumed = Unconsumed;
+  result.Unconsumed = CurrentChar != kEndMarker;
   result.Valid = Valid;
   return result;
 }

@@ -19,20 +19,21 @@ inline constexpr char kEndMarker = '\r';
 // however long, can exhaust the stack.
 inline constexpr int kMaxNesting = 1000;
 
-// The built-in functions, in the order their names are tried: SQRT before SQR, so that the
-// longer name wins.
-enum FunctionIndex : int {
-  kAbs, kSqrt, kCubicRt, kSqr, kSin, kCos, kTan, kArcTan, kArcSin, kArcCos, kLn, kExp, kFact,
-};
-inline constexpr std::array<std::string_view, 13> FunctionNames = {
-    "ABS", "SQRT", "CUBICRT", "SQR", "SIN", "COS", "TAN", "ARCTAN", "ARCSIN", "ARCCOS", "LN", "EXP", "FACT",
-};
-static_assert(FunctionNames[kSqrt] == "SQRT" && FunctionNames[kSqr] == "SQR" && FunctionNames[kFact] == "FACT");
-
 // One evaluation: the prepared text, the scan over it and the two flags. Every step of the
 // grammar is a member, so all of them see and change the same state.
 class EvaluationState {
  public:
+  // One built-in function: its name, its number (its place in the table, from 1) and its value
+  // at v, which may clear Valid.
+  struct BuiltInFunction {
+    std::string_view name;
+    int code;
+    Real (*apply)(EvaluationState& state, Real v);
+  };
+  // The built-in functions (function_call.cpp), in the order their names are tried: a name
+  // that begins another comes after it (SQR after SQRT), so that the longer name wins.
+  static const std::array<BuiltInFunction, 13> FunctionNames;
+
   explicit EvaluationState(std::string_view text);
   Evaluation Run();
 
@@ -48,7 +49,6 @@ class EvaluationState {
   Real ParseNumber();
   Real ParseParenthesised();
   std::optional<Real> ParseFunctionCall();  // nothing when no function name stands here
-  Real ApplyFunction(FunctionIndex function, Real v);
   Real Power(Real x, Real y);
   Real ExpOfProduct(Real y, Real logarithm);
   static Real Factorial(Real x);
@@ -70,7 +70,6 @@ class EvaluationState {
   std::string Text;
   std::size_t ScanPosition = 0;  // 1-based index of CurrentChar in Text
   char CurrentChar = kEndMarker;
-  bool Unconsumed = false;
   bool Valid = true;
   int NestingDepth = 0;  // open parentheses and function calls around the scan
 };

@@ -22,72 +22,70 @@ const Real kExpBelowMinusTen = kOne / kExpAboveTen;
 const Real kFirstTooLargeFactorial = Real::FromInt(34);
 }  // namespace
 
+// The table is a member, so that each function's value may fail as the grammar's steps do.
+const std::array<EvaluationState::BuiltInFunction, 13> EvaluationState::FunctionNames = {{
+    {"ABS", 1, [](EvaluationState&, Real v) { return Abs(v); }},
+    {"SQRT", 2, [](EvaluationState& state, Real v) { return v < Real() ? state.Fail() : Sqrt(v); }},
+    {"CUBICRT", 3,
+     [](EvaluationState&, Real v) {
+       if (v.IsZero()) return Real();
+       return v > Real() ? Exp(Ln(v) / kThree) : -Exp(Ln(-v) / kThree);
+     }},
+    {"SQR", 4, [](EvaluationState& state, Real v) { return state.Checked([&] { return v * v; }); }},
+    {"SIN", 5, [](EvaluationState&, Real v) { return Sin(v); }},
+    {"COS", 6, [](EvaluationState&, Real v) { return Cos(v); }},
+    {"TAN", 7,
+     [](EvaluationState& state, Real v) {
+       const Real cosine = Cos(v);
+       if (cosine.IsZero()) return state.Fail();
+       return state.Checked([&] { return Sin(v) / cosine; });
+     }},
+    {"ARCTAN", 8, [](EvaluationState&, Real v) { return ArcTan(v); }},
+    {"ARCSIN", 9,
+     [](EvaluationState& state, Real v) {
+       if (Abs(v) < kOne) return ArcTan(v / Sqrt(kOne - v * v));
+       if (v == kOne) return kHalfPi;
+       if (v == kMinusOne) return kMinusHalfPi;
+       return state.Fail();
+     }},
+    {"ARCCOS", 10,
+     [](EvaluationState& state, Real v) {
+       if (Abs(v) < kOne) return kHalfPi - ArcTan(v / Sqrt(kOne - v * v));
+       if (v == kOne) return Real();
+       if (v == kMinusOne) return kPi;
+       return state.Fail();
+     }},
+    {"LN", 11, [](EvaluationState& state, Real v) { return v > Real() ? Ln(v) : state.Fail(); }},
+    {"EXP", 12,
+     [](EvaluationState&, Real v) {
+       if (v > kTen) return kExpAboveTen;
+       if (v < kMinusTen) return kExpBelowMinusTen;
+       return Exp(v);
+     }},
+    {"FACT", 13,
+     [](EvaluationState& state, Real v) {
+       if (v <= Real()) return state.Fail();
+       const Real n = Trunc(v);
+       // Refused before any recursion: the product would exceed the largest Real.
+       if (n >= kFirstTooLargeFactorial) return state.Fail();
+       return Factorial(n);
+     }},
+}};
+
 // function-call = name primary; names are compared at the scan position only, in table order
 std::optional<Real> EvaluationState::ParseFunctionCall() {
   if (ScanPosition > Text.size()) return std::nullopt;
   const std::string_view rest = std::string_view(Text).substr(ScanPosition - 1);
-  for (std::size_t i = 0; i < FunctionNames.size(); ++i) {
-    const std::string_view name = FunctionNames[i];
-    if (rest.substr(0, name.size()) != name) continue;
-    ScanPosition += name.size() - 1;
+  for (const BuiltInFunction& function : FunctionNames) {
+    if (rest.substr(0, function.name.size()) != function.name) continue;
+    ScanPosition += function.name.size() - 1;
     NextChar();
     ++NestingDepth;
     const Real argument = ParsePrimary();
     --NestingDepth;
-    return ApplyFunction(static_cast<FunctionIndex>(i), argument);
+    return function.apply(*this, argument);
   }
   return std::nullopt;
-}
-
-// The value of one function at v; a domain failure gives 0 and clears Valid.
-Real EvaluationState::ApplyFunction(FunctionIndex function, Real v) {
-  const Real zero;
-  switch (function) {
-    case kAbs:
-      return Abs(v);
-    case kSqrt:
-      return v < zero ? Fail() : Sqrt(v);
-    case kCubicRt:
-      if (v.IsZero()) return zero;
-      return v > zero ? Exp(Ln(v) / kThree) : -Exp(Ln(-v) / kThree);
-    case kSqr:
-      return Checked([&] { return v * v; });
-    case kSin:
-      return Sin(v);
-    case kCos:
-      return Cos(v);
-    case kTan: {
-      const Real cosine = Cos(v);
-      if (cosine.IsZero()) return Fail();
-      return Checked([&] { return Sin(v) / cosine; });
-    }
-    case kArcTan:
-      return ArcTan(v);
-    case kArcSin:
-      if (Abs(v) < kOne) return ArcTan(v / Sqrt(kOne - v * v));
-      if (v == kOne) return kHalfPi;
-      if (v == kMinusOne) return kMinusHalfPi;
-      return Fail();
-    case kArcCos:
-      if (Abs(v) < kOne) return kHalfPi - ArcTan(v / Sqrt(kOne - v * v));
-      if (v == kOne) return zero;
-      if (v == kMinusOne) return kPi;
-      return Fail();
-    case kLn:
-      return v > zero ? Ln(v) : Fail();
-    case kExp:
-      if (v > kTen) return kExpAboveTen;
-      if (v < kMinusTen) return kExpBelowMinusTen;
-      return Exp(v);
-    case kFact: {
-      if (v <= zero) return Fail();
-      const Real n = Trunc(v);
-      // Refused before any recursion: the product would exceed the largest Real.
-      if (n >= kFirstTooLargeFactorial) return Fail();
-      return Factorial(n);
-    }
-  }
-  return Fail();
 }
 
 // 1 x 1 x 2 x ... x x, from the smallest factor upward, one call per factor.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "evaluator/evaluation_state.h"
 #include "real/real_text.h"
 #include "support/evaluation_testing.h"
 
@@ -119,6 +120,21 @@ TEST(ParseFunctionCall, FactorialMultipliesFromTheSmallestFactorUp) {
   for (int k = 33; k >= 1; --k) downward = downward * Real::FromInt(k);
   ASSERT_NE(upward, downward);
   EXPECT_EQ(EvaluateExpression("FACT(33)").value, upward);
+}
+
+// Names are tried in table order and the first that matches is taken, so a name that begins
+// a later one would hide it (SIN before a SINH): each must come after every name it begins.
+// No name holds a W, which the sampler replaces throughout the text.
+TEST(FunctionNames, NoNameHidesALaterOne) {
+  const auto& table = EvaluationState::FunctionNames;
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    EXPECT_EQ(table[i].code, static_cast<int>(i) + 1) << table[i].name;
+    EXPECT_EQ(table[i].name.find('W'), std::string_view::npos) << table[i].name;
+    EXPECT_NE(table[i].apply, nullptr) << table[i].name;
+    for (std::size_t later = i + 1; later < table.size(); ++later) {
+      EXPECT_FALSE(table[later].name.starts_with(table[i].name)) << table[i].name << " hides " << table[later].name;
+    }
+  }
 }
 
 }  // namespace

@@ -24,8 +24,7 @@ namespace traccia::support {
 // A program running in the background, stopped and reaped when this goes.
 class BackgroundProcess {
  public:
-  BackgroundProcess(std::vector<std::string> argv, const std::vector<std::string>& environment,
-                    int passFd = -1) {
+  BackgroundProcess(std::vector<std::string> argv, const std::vector<std::string>& environment) {
     std::vector<std::string> variables;
     for (char** v = environ; *v != nullptr; ++v) variables.emplace_back(*v);
     for (const std::string& variable : environment) variables.push_back(variable);
@@ -39,7 +38,6 @@ class BackgroundProcess {
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    (void)passFd;  // inherited as it is: it is not close-on-exec
     if (posix_spawnp(&pid_, args[0], &actions, nullptr, args.data(), envp.data()) != 0) pid_ = -1;
     posix_spawn_file_actions_destroy(&actions);
   }
@@ -69,7 +67,7 @@ class XDisplay {
         std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(ends[1]), "-screen", "0",
                                  std::to_string(width) + "x" + std::to_string(height) + "x24", "-nolisten", "tcp",
                                  "-noreset"},
-        std::vector<std::string>{}, ends[1]);
+        std::vector<std::string>{});  // the pipe's end is inherited: pipe() does not close it on exec
     close(ends[1]);
     std::string number;
     char c = 0;
