@@ -72,6 +72,8 @@ test('c in the plot copies the link of the session so far, which opened shows th
   t.after(() => again.close());
   assert.ok(await again.waitUntilAtRest());
   assert.equal(describeDifference(await again.canvas(), shown), '', 'the copied link');
+  assert.equal(await again.evaluate(() => document.getElementById('status').textContent), '',
+               'the c of the link itself copied it');
   // The link under the screen copies it too, and gives the keys back to the program.
   await again.tab.click('#session-link');
   await again.waitForStatus('Collegamento alla sessione copiato.');

@@ -130,6 +130,7 @@ var tracciaPage = (function () {
   });
 
   // The keys of a link to a session, typed before any of the user's.
+  let linkedKeysLeft = 0;
   const linked = /^#keys=([\s\S]*)$/.exec(location.hash);
   if (linked) {
     let script = null;
@@ -140,6 +141,7 @@ var tracciaPage = (function () {
     }
     if (script) {
       for (const name of script.keys) keys.push(name);
+      linkedKeysLeft = script.keys.length;
       if (script.error) say('Nel collegamento «' + script.error + '» non è un tasto: quelli dopo non sono stati battuti.', true);
     }
   }
@@ -169,7 +171,9 @@ var tracciaPage = (function () {
     nextKey: function () {
       const taken = (name) => {
         session.push(name);
-        if (name === 'c' && canvas.height === kScreenHeight) copySessionLink();
+        // A c of the link's own keys copies nothing: only the user asks for the link.
+        if (linkedKeysLeft > 0) --linkedKeysLeft;
+        else if (name === 'c' && canvas.height === kScreenHeight) copySessionLink();
         return name;
       };
       if (keys.length > 0) return Promise.resolve(taken(keys.shift()));
