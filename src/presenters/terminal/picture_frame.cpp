@@ -14,10 +14,7 @@ bool Picture(const IndexedImage& whole, Graphics graphics, const PictureArea& ar
              const std::optional<PlotBox>& readoutPanel, std::string* out, std::string* error) {
   // Smaller than the frame, the picture is made here, so that no line is lost; larger, the
   // terminal scales a PNG itself, while sixel pixels are repeated.
-  const bool smaller = area.pixelWidth < whole.width || area.pixelHeight < whole.height;
-  IndexedImage shrunk;
-  if (smaller) shrunk = ShrinkKeepingLines(whole, area.pixelWidth, area.pixelHeight, readoutPanel);
-  const IndexedImage& frame = smaller ? shrunk : whole;
+  const IndexedImage frame = ShrunkToArea(whole, area, readoutPanel);
   if (graphics == Graphics::kSixel) {
     if (frame.width == area.pixelWidth && frame.height == area.pixelHeight) return SixelPicture(frame, out, error);
     return SixelPicture(ScaleNearest(frame, area.pixelWidth, area.pixelHeight), out, error);
@@ -31,6 +28,12 @@ bool Picture(const IndexedImage& whole, Graphics graphics, const PictureArea& ar
   return true;
 }
 }  // namespace
+
+IndexedImage ShrunkToArea(const IndexedImage& frame, const PictureArea& area, const std::optional<PlotBox>& readoutPanel) {
+  if (area.pixelWidth < frame.width || area.pixelHeight < frame.height)
+    return ShrinkKeepingLines(frame, area.pixelWidth, area.pixelHeight, readoutPanel);
+  return frame;
+}
 
 bool PictureFrame(const IndexedImage& frame, const GraphicsPlan& plan, const PictureArea& area, std::string* out,
                   std::string* error, const std::optional<PlotBox>& readoutPanel) {

@@ -30,7 +30,7 @@ std::string Base64(std::string_view data) {
   return text;
 }
 
-std::string KittyPicture(std::string_view png, const PictureArea& area) {
+std::string KittyPicture(std::string_view png, const PictureArea& area, uint32_t id, int z) {
   const std::string payload = Base64(png);
   std::string out;
   out.reserve(payload.size() + payload.size() / kKittyChunk * 16 + 96);
@@ -39,8 +39,8 @@ std::string KittyPicture(std::string_view png, const PictureArea& area) {
     const bool last = start + length >= payload.size();
     out += "\x1b_G";
     if (start == 0) {
-      out += "a=T,f=100,i=" + std::to_string(kKittyImageId) + ",C=1,q=2,c=" + std::to_string(area.columns) +
-             ",r=" + std::to_string(area.rows) + ",";
+      out += "a=T,f=100,i=" + std::to_string(id) + ",C=1,q=2,c=" + std::to_string(area.columns) +
+             ",r=" + std::to_string(area.rows) + "," + (z != 0 ? "z=" + std::to_string(z) + "," : std::string());
     }
     out += last ? "m=0;" : "m=1;";
     out.append(payload, start, length);
@@ -50,7 +50,7 @@ std::string KittyPicture(std::string_view png, const PictureArea& area) {
   return out;
 }
 
-std::string KittyDelete() { return "\x1b_Ga=d,d=I,i=" + std::to_string(kKittyImageId) + ",q=2\x1b\\"; }
+std::string KittyDelete(uint32_t id) { return "\x1b_Ga=d,d=I,i=" + std::to_string(id) + ",q=2\x1b\\"; }
 
 std::string Iterm2Picture(std::string_view png, const PictureArea& area) {
   return "\x1b]1337;File=inline=1;size=" + std::to_string(png.size()) + ";width=" + std::to_string(area.columns) +

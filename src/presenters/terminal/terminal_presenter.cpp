@@ -12,6 +12,7 @@
 #include "devices/cp437.h"
 #include "devices/indexed_image.h"
 #include "presenters/terminal/cell_plot.h"
+#include "presenters/terminal/kitty_patches.h"
 #include "presenters/terminal/picture_frame.h"
 #include "presenters/terminal/pointer_cell.h"
 #include "presenters/terminal/screen_print.h"
@@ -312,7 +313,13 @@ void TerminalPresenter::ShowGraphics(const Display& display) {
     const PictureArea area = FitPicture(probe_.geometry, probe_.limit);
     std::string error;
     const std::optional<PlotBox> panel = display.plot.drawn ? std::optional(display.plot.readoutPanel) : std::nullopt;
-    if (PictureFrame(frame, probe_.plan, area, &frame_, &error, panel)) {
+    // kitty at one pixel a pixel over whole cells: only the cells that changed, as pictures.
+    const bool patched = probe_.plan.graphics == Graphics::kKitty && !probe_.plan.throughTmux &&
+                         area.pixelWidth <= frame.width &&
+                         KittyPatches::Fits(area, probe_.geometry.cellWidth, probe_.geometry.cellHeight);
+    if (patched ? kittyPatches_.Write(ShrunkToArea(frame, area, panel), area, probe_.geometry.cellWidth,
+                                      probe_.geometry.cellHeight, &frame_, &error)
+                : PictureFrame(frame, probe_.plan, area, &frame_, &error, panel)) {
       // Below its own size the readout may be hard to read: its values stand under the picture.
       const bool smaller = area.pixelWidth < kGraphicsWidth;
       if (!pictureShown_ || smaller) {
@@ -337,7 +344,7 @@ void TerminalPresenter::ShowGraphics(const Display& display) {
 void TerminalPresenter::RemovePicture() {
   if (!pictureShown_) return;
   pictureShown_ = false;
-  const std::string removal = traccia::RemovePicture(probe_.plan);
+  const std::string removal = traccia::RemovePicture(probe_.plan) + kittyPatches_.Forget();
   if (!removal.empty()) WriteToTerminal(removal);
   screen_.RepaintAll();  // over sixel and iTerm2 pixels, which only new cells cover
 }
