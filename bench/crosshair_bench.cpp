@@ -19,10 +19,11 @@ PlotCurves SampledCurves(bool twoCurves) {
   Samples samples;
   ComputeSamples("sin(w)", "cos(w)*w", twoCurves, Real::FromInt(-3), Real::FromInt(3), samples);
   if (twoCurves) {
-    return TwoCurvePlot(samples.XSamples, samples.YSamples1, samples.YSamples2, kSampleCount, "sin(w)", "cos(w)*w",
-                        "w ", "y ");
+    return {.xs = samples.XSamples, .ys1 = samples.YSamples1, .ys2 = samples.YSamples2, .count = kSampleCount,
+            .twoCurves = true, .title1 = "sin(w)", .title2 = "cos(w)*w", .xLabel = "w ", .yLabel = "y "};
   }
-  return OneCurvePlot(samples.XSamples, samples.YSamples1, kSampleCount, "y = sin(w)", "w ", "y ");
+  return {.xs = samples.XSamples, .ys1 = samples.YSamples1, .count = kSampleCount, .title1 = "y = sin(w)",
+          .xLabel = "w ", .yLabel = "y "};
 }
 
 void CrosshairStep(benchmark::State& state, bool twoCurves) {

@@ -12,11 +12,12 @@ PlotCurves CurvesToPlot(const CurveRequest& request) {
   const Samples& samples = request.samples;
   const std::string xLabel(texts::kXAxisLabel), yLabel(texts::kYAxisLabel);
   if (request.twoCurves) {
-    return TwoCurvePlot(samples.XSamples, samples.YSamples1, samples.YSamples2, kSampleCount, request.Expression1,
-                        request.Expression2, xLabel, yLabel);
+    return {.xs = samples.XSamples, .ys1 = samples.YSamples1, .ys2 = samples.YSamples2, .count = kSampleCount,
+            .twoCurves = true, .title1 = request.Expression1, .title2 = request.Expression2, .xLabel = xLabel,
+            .yLabel = yLabel};
   }
-  return OneCurvePlot(samples.XSamples, samples.YSamples1, kSampleCount,
-                      std::string(texts::kPlotTitleLead) + request.Expression1, xLabel, yLabel);
+  return {.xs = samples.XSamples, .ys1 = samples.YSamples1, .count = kSampleCount,
+          .title1 = std::string(texts::kPlotTitleLead) + request.Expression1, .xLabel = xLabel, .yLabel = yLabel};
 }
 
 }  // namespace traccia

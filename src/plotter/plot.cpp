@@ -30,43 +30,17 @@ void Plot(Devices& devices, const PlotCurves& curves) {
   devices.graphics.CloseGraphics();
 }
 
-PlotCurves OneCurvePlot(std::vector<Real> xs, std::vector<Real> ys, int count, std::string title, std::string xLabel,
-                        std::string yLabel) {
-  PlotCurves curves;
-  curves.xs = std::move(xs);
-  curves.ys1 = std::move(ys);
-  curves.count = count;
-  curves.title1 = std::move(title);
-  curves.xLabel = std::move(xLabel);
-  curves.yLabel = std::move(yLabel);
-  return curves;
-}
-
-PlotCurves TwoCurvePlot(std::vector<Real> xs, std::vector<Real> ys1, std::vector<Real> ys2, int count,
-                        std::string title1, std::string title2, std::string xLabel, std::string yLabel) {
-  PlotCurves curves;
-  curves.xs = std::move(xs);
-  curves.ys1 = std::move(ys1);
-  curves.ys2 = std::move(ys2);
-  curves.count = count;
-  curves.twoCurves = true;
-  curves.title1 = std::move(title1);
-  curves.title2 = std::move(title2);
-  curves.xLabel = std::move(xLabel);
-  curves.yLabel = std::move(yLabel);
-  return curves;
-}
-
 void PlotOneCurve(Devices& devices, std::vector<Real> xs, std::vector<Real> ys, int count, std::string title,
                   std::string xLabel, std::string yLabel) {
-  Plot(devices, OneCurvePlot(std::move(xs), std::move(ys), count, std::move(title), std::move(xLabel),
-                                std::move(yLabel)));
+  Plot(devices, {.xs = std::move(xs), .ys1 = std::move(ys), .count = count, .title1 = std::move(title),
+                 .xLabel = std::move(xLabel), .yLabel = std::move(yLabel)});
 }
 
 void PlotTwoCurves(Devices& devices, std::vector<Real> xs, std::vector<Real> ys1, std::vector<Real> ys2, int count,
                    std::string title1, std::string title2, std::string xLabel, std::string yLabel) {
-  Plot(devices, TwoCurvePlot(std::move(xs), std::move(ys1), std::move(ys2), count, std::move(title1),
-                                std::move(title2), std::move(xLabel), std::move(yLabel)));
+  Plot(devices, {.xs = std::move(xs), .ys1 = std::move(ys1), .ys2 = std::move(ys2), .count = count, .twoCurves = true,
+                 .title1 = std::move(title1), .title2 = std::move(title2), .xLabel = std::move(xLabel),
+                 .yLabel = std::move(yLabel)});
 }
 
 void DrawPlotOnSample(GraphicsScreen& graphics, const PlotCurves& curves, int cursorIndex) {

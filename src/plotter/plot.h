@@ -21,12 +21,6 @@ void PlotOneCurve(Devices& devices, std::vector<Real> xs, std::vector<Real> ys, 
 void PlotTwoCurves(Devices& devices, std::vector<Real> xs, std::vector<Real> ys1, std::vector<Real> ys2, int count,
                    std::string title1, std::string title2, std::string xLabel, std::string yLabel);
 
-// The plot's own copies of what PlotOneCurve and PlotTwoCurves are given.
-PlotCurves OneCurvePlot(std::vector<Real> xs, std::vector<Real> ys, int count, std::string title, std::string xLabel,
-                        std::string yLabel);
-PlotCurves TwoCurvePlot(std::vector<Real> xs, std::vector<Real> ys1, std::vector<Real> ys2, int count,
-                        std::string title1, std::string title2, std::string xLabel, std::string yLabel);
-
 // What the plot shows when the crosshair stands on sample cursorIndex, drawn without reading
 // a key; the graphics screen is left open. The picture of the interactive plot at that moment.
 void DrawPlotOnSample(GraphicsScreen& graphics, const PlotCurves& curves, int cursorIndex);
