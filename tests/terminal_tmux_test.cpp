@@ -79,14 +79,7 @@ std::string PaneCommand(const std::string& arguments, const fs::path& pidFile) {
 }
 
 // What `stty -a` printed shows the terminal's normal mode: lines, echo, signals, output.
-void ExpectSaneTerminal(const std::string& screen) {
-  std::vector<std::string> words;
-  std::istringstream in(screen.substr(std::min(screen.find("speed "), screen.size())));
-  for (std::string word; in >> word;) words.push_back(word);
-  ASSERT_FALSE(words.empty()) << "no stty output in\n" << screen;
-  for (const char* flag : {"icanon", "echo", "isig", "icrnl", "opost", "ixon", "iexten"})
-    EXPECT_NE(std::find(words.begin(), words.end(), flag), words.end()) << flag << " missing in\n" << screen;
-}
+void ExpectSaneTerminal(const std::string& screen) { EXPECT_EQ(MissingSaneFlags(screen), "") << screen; }
 
 class TerminalTest : public ::testing::Test {
  protected:

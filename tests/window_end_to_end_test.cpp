@@ -283,6 +283,58 @@ TEST(WindowEndToEnd, AutoModeShowsThePlotInAWindowOfItsOwn) {
   EXPECT_TRUE(shows("status=0")) << tmux.Screen();
 }
 
+// The X server goes (a desktop closed under a tmux session that outlives it): while the plot
+// window is open, or while the dialogue waits in the terminal, when the next plot is to open
+// the window. One line says so, the status is 1, and the terminal is in its normal mode again.
+TEST(WindowEndToEnd, ALostXServerEndsTheProgramWithOneLineAndTheTerminalRestored) {
+  for (const bool inPlot : {true, false}) {
+    SCOPED_TRACE(inPlot ? "in the plot" : "at a question");
+    XDisplay display;
+    ASSERT_FALSE(display.Name().empty()) << "Xvfb did not start";
+    const std::string program = "env -u WAYLAND_DISPLAY -u TRACCIA_DISPLAY -u TRACCIA_GRAPHICS DISPLAY=" +
+                                display.Name() + " " + kNoLeakCheck + " " + ShellQuoted(TRACCIA_BINARY) + " --scale 1";
+    const TmuxSession tmux("sh -c " + ShellQuoted(program) + "; echo status=$?; stty -a; exec sleep 3600", 100, 30);
+    auto shows = [&](const std::string& text) {
+      return WaitUntil([&] { return tmux.Screen().find(text) != std::string::npos; });
+    };
+    ASSERT_TRUE(shows("Quante funzioni vuoi graficizzare")) << tmux.Screen();
+    if (!inPlot) display.StopServer();
+    for (const char* answer : {"1", "sin(w)", "-3", "3"}) {
+      tmux.Type(answer);
+      tmux.Keys("Enter");
+    }
+    if (inPlot) {
+      ASSERT_TRUE(WaitUntil([&] { return !FindWindow(display).empty(); })) << tmux.Screen();
+      display.StopServer();
+    }
+    ASSERT_TRUE(shows("status=1")) << tmux.Screen();
+    const std::string screen = tmux.Screen();
+    EXPECT_NE(screen.find("traccia: the graphics screen was lost: the connection to the X server " + display.Name() +
+                          " broke"), std::string::npos) << screen;
+    EXPECT_EQ(screen.find("XIO"), std::string::npos) << screen;
+    EXPECT_EQ(MissingSaneFlags(screen), "") << screen;
+  }
+}
+
+// With the window alone the same: the one line, not Xlib's, and status 1.
+TEST(WindowEndToEnd, ALostXServerEndsTheWindowAloneWithOneLine) {
+  const fs::path dir = ScratchFolder();
+  XDisplay display;
+  ASSERT_FALSE(display.Name().empty()) << "Xvfb did not start";
+  const std::string command = "env -u WAYLAND_DISPLAY DISPLAY=" + display.Name() + " " + kNoLeakCheck + " " +
+                              ShellQuoted(TRACCIA_BINARY) + " --display=window --scale 1 2>" +
+                              ShellQuoted((dir / "err").string()) + "; echo $? >" + ShellQuoted((dir / "status").string());
+  BackgroundProcess program({"sh", "-c", command}, {});
+  ASSERT_TRUE(WaitUntil([&] { return !FindWindow(display).empty(); }));
+  display.StopServer();
+  int status = -1;
+  ASSERT_TRUE(WaitUntil([&] { return bool(std::istringstream(ReadWholeFile(dir / "status")) >> status); }));
+  EXPECT_EQ(status, 1);
+  const std::string err = ReadWholeFile(dir / "err");
+  EXPECT_EQ(err.rfind("traccia: the graphics screen was lost: the connection to the X server " + display.Name() + " broke", 0), 0u) << err;
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+}
+
 // A display that names no server (a stale DISPLAY) is SDL's reason, named with it.
 TEST(WindowEndToEnd, NoServerIsStatusOneAndTheReason) {
   RunOptions options;

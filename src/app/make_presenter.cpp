@@ -59,6 +59,10 @@ std::unique_ptr<Presenter> MakeAutoPresenter(const PresenterOptions& options, st
   if (terminal == nullptr || terminal->ShowsPixels() || !HasGraphicalDisplay()) return terminal;
   PresenterOptions plotWindow = options;
   plotWindow.plotOnly = true;
+  // Should the window's X server go, the terminal is given back before the program ends.
+  static Presenter* terminalToRelease = nullptr;
+  terminalToRelease = terminal.get();
+  plotWindow.releaseBeforeLostScreen = [] { terminalToRelease->ReleaseNow(); };
   std::string windowError;
   std::unique_ptr<Presenter> window = OpenModule(PresenterKind::kWindow, plotWindow, &windowError);
   if (window == nullptr) return terminal;  // the symbols, then

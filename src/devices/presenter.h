@@ -32,6 +32,9 @@ class Presenter {
     (void)display, (void)error;
     return true;
   }
+  // The program is about to end at once, from where nothing else can run (a lost X server):
+  // what the presenter changed (a terminal's modes) is given back now, without waiting.
+  virtual void ReleaseNow() {}
   // Once WaitKey has given nullopt, the status the program ends with.
   virtual ExitStatus InputEndStatus() const { return ExitStatus::kInputEnded; }
   // Whether graphics mode is shown as pixels; a terminal that has only symbols does not.

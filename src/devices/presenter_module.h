@@ -12,6 +12,9 @@ struct PresenterOptions {
   std::string graphics;    // terminal pictures: "" to detect, or kitty, sixel, iterm2, symbols
   int scale = 0;           // window: the starting whole scale, 0 for the largest that fits
   bool plotOnly = false;   // window: shown only while graphics mode is on (the plot of auto mode)
+  // window: called when its screen is lost, just before the program ends (the terminal of auto
+  // mode given back at once); null when there is nothing to give back.
+  void (*releaseBeforeLostScreen)() = nullptr;
 };
 
 // The interactive presenters are modules loaded only when used, so that their libraries

@@ -8,10 +8,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -44,6 +46,21 @@ inline bool WaitUntil(const std::function<bool()>& done, std::chrono::seconds li
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   return true;
+}
+
+// The flags of the terminal's normal mode (lines, echo, signals, output) that `stty -a`, as
+// shown on screen, does not show; "" when it shows them all.
+inline std::string MissingSaneFlags(const std::string& screen) {
+  const std::size_t at = screen.find("speed ");
+  if (at == std::string::npos) return "no stty output";
+  std::vector<std::string> words;
+  std::istringstream in(screen.substr(at));
+  for (std::string word; in >> word;) words.push_back(word);
+  std::string missing;
+  for (const char* flag : {"icanon", "echo", "isig", "icrnl", "opost", "ixon", "iexten"}) {
+    if (std::find(words.begin(), words.end(), flag) == words.end()) missing += std::string(missing.empty() ? "" : " ") + flag;
+  }
+  return missing;
 }
 
 class TmuxSession {

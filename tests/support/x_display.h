@@ -78,6 +78,8 @@ class XDisplay {
 
   // Empty when Xvfb did not start.
   const std::string& Name() const { return name_; }
+  // Stops the server, as a desktop that closes does, before the display itself goes.
+  void StopServer() { server_.reset(); }
   std::string Run(const std::string& command, int* status = nullptr) const {
     return CommandOutput("DISPLAY=" + name_ + " " + command + " 2>/dev/null", status);
   }

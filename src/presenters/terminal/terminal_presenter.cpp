@@ -349,6 +349,14 @@ void TerminalPresenter::RemovePicture() {
   screen_.RepaintAll();  // over sixel and iTerm2 pixels, which only new cells cover
 }
 
+void TerminalPresenter::ReleaseNow() {
+  if (finished_) return;
+  finished_ = true;
+  writer_.LimitWaiting(0);
+  screen_.Close();
+  ReleaseTerminalSignals();
+}
+
 bool TerminalPresenter::Finish(const Display& display, std::string* error) {
   if (finished_) return true;
   finished_ = true;

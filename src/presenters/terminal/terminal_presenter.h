@@ -35,6 +35,7 @@ class TerminalPresenter : public Presenter {
   void StartTone(int hz) override;
   void StopTone() override;
   bool Finish(const Display& display, std::string* error) override;
+  void ReleaseNow() override;
   ExitStatus InputEndStatus() const override { return endStatus_; }
   bool ShowsPixels() const override { return probe_.plan.graphics != Graphics::kSymbols; }
 

@@ -5,6 +5,7 @@
 
 #include "presenters/window/changed_area.h"
 #include "presenters/window/frame_geometry.h"
+#include "presenters/window/lost_screen.h"
 #include "presenters/sdl_speaker/quiet_sdl.h"
 #include "presenters/window/sdl_video.h"
 #include "presenters/window/window_frame.h"
@@ -62,6 +63,7 @@ bool WindowPresenter::Open(std::string* error) {
   texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kGraphicsWidth,
                                kGraphicsHeight);
   if (texture_ == nullptr) return Failed(error);
+  EndWhenTheScreenIsLost(options_.releaseBeforeLostScreen);
   if (!hidden_) SDL_ShowWindow(window_);
   SDL_StartTextInput();
   tone_.Open();
