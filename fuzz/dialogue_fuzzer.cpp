@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Any bytes as a replay script, and the whole program run headless on it, its files kept in
 // memory and dropped: the run ends (the script is finite), a malformed script is reported, and
-// every file written is one of a snapshot's, in its layout.
+// every file written is one of a snapshot's, in its layout. The snapshots' pictures are not
+// drawn: encoding one cost more than the rest of a run (the plot fuzzer covers the encoder), and
+// each failed sample's pause takes one, so long sessions were out of reach.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -27,9 +29,7 @@ class CheckedFiles : public traccia::ReplayFiles {
  public:
   bool Write(const std::string& name, std::string_view bytes, std::string*) override {
     Check(name.find('/') == std::string::npos && name.size() <= 255);
-    if (EndsWith(name, ".png")) {
-      Check(bytes.substr(0, 8) == "\x89PNG\r\n\x1a\n");
-    } else if (EndsWith(name, ".attr")) {
+    if (EndsWith(name, ".attr")) {
       Check(bytes.size() == 25u * 161u);
     } else {
       Check(EndsWith(name, ".txt") && bytes.size() >= 25u * 81u && bytes.back() == '\n');
@@ -41,6 +41,7 @@ class CheckedFiles : public traccia::ReplayFiles {
     return true;
   }
   bool Close(std::string*) override { return true; }
+  bool KeepsPictures() const override { return false; }
 };
 
 }  // namespace

@@ -16,6 +16,9 @@ class ReplayFiles {
   virtual bool Log(std::string_view line, std::string* error) = 0;
   // events.log is complete; false, with the reason, when it cannot be kept.
   virtual bool Close(std::string* error) = 0;
+  // False where the snapshots' pictures are not kept (fuzzing): none is then drawn or encoded,
+  // since a picture costs more than the whole session it shows.
+  virtual bool KeepsPictures() const { return true; }
 };
 
 }  // namespace traccia

@@ -37,11 +37,16 @@ bool WriteSnapshot(ReplayFiles& files, const std::string& name, const Display& d
   return writer.Write(files, name, display, error);
 }
 
-bool SnapshotWriter::Encode(const Display& display) {
-  if (encoded_ && changes_ == display.changes && graphicsMode_ == display.graphicsMode) return true;
+bool SnapshotWriter::Encode(const Display& display, bool picture) {
+  if (encoded_ && changes_ == display.changes && graphicsMode_ == display.graphicsMode && picture_ == picture) {
+    return true;
+  }
   encoded_ = false;
   png_.clear();
-  if (!EncodeIndexedPng(display.graphicsMode ? GraphicsImage(display) : RenderTextScreen(display), &png_)) return false;
+  if (picture && !EncodeIndexedPng(display.graphicsMode ? GraphicsImage(display) : RenderTextScreen(display), &png_)) {
+    return false;
+  }
+  picture_ = picture;
   text_ = display.graphicsMode ? "" : TextSnapshot(display);
   attributes_ = display.graphicsMode ? "" : AttributeSnapshot(display);
   changes_ = display.changes;
@@ -51,11 +56,11 @@ bool SnapshotWriter::Encode(const Display& display) {
 }
 
 bool SnapshotWriter::Write(ReplayFiles& files, const std::string& name, const Display& display, std::string* error) {
-  if (!Encode(display)) {
+  if (!Encode(display, files.KeepsPictures())) {
     *error = "cannot encode the picture of '" + name + "'";
     return false;
   }
-  if (!files.Write(name + ".png", png_, error)) return false;
+  if (picture_ && !files.Write(name + ".png", png_, error)) return false;
   if (display.graphicsMode) return true;
   return files.Write(name + ".txt", text_, error) && files.Write(name + ".attr", attributes_, error);
 }

@@ -26,11 +26,12 @@ class SnapshotWriter {
   bool Write(ReplayFiles& files, const std::string& name, const Display& display, std::string* error);
 
  private:
-  bool Encode(const Display& display);
+  bool Encode(const Display& display, bool picture);
 
   bool encoded_ = false;
   uint64_t changes_ = 0;
   bool graphicsMode_ = false;
+  bool picture_ = false;
   std::string png_, text_, attributes_;
 };
 
