@@ -22,6 +22,8 @@ bool CellDiffers(const IndexedImage& before, const IndexedImage& after, int x1, 
   return false;
 }
 
+}  // namespace
+
 IndexedImage Crop(const IndexedImage& image, int x1, int y1, int width, int height) {
   IndexedImage part{width, height, std::vector<uint8_t>(std::size_t(width) * std::size_t(height))};
   for (int y = 0; y < height; ++y) {
@@ -30,8 +32,6 @@ IndexedImage Crop(const IndexedImage& image, int x1, int y1, int width, int heig
   }
   return part;
 }
-
-}  // namespace
 
 std::vector<CellRun> ChangedCells(const IndexedImage& before, const IndexedImage& after, int cellWidth, int cellHeight) {
   std::vector<CellRun> runs;

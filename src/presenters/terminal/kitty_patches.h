@@ -15,6 +15,9 @@ struct CellRun {
   int column = 0, row = 0, columns = 0;
 };
 
+// The part of an image from (x, y), width x height.
+IndexedImage Crop(const IndexedImage& image, int x, int y, int width, int height);
+
 // The runs of cells (cellWidth x cellHeight pixels of two pictures of one size) that differ.
 std::vector<CellRun> ChangedCells(const IndexedImage& before, const IndexedImage& after, int cellWidth, int cellHeight);
 

@@ -13,6 +13,7 @@
 #include "devices/indexed_image.h"
 #include "presenters/terminal/cell_plot.h"
 #include "presenters/terminal/kitty_patches.h"
+#include "presenters/terminal/sixel_patches.h"
 #include "presenters/terminal/picture_frame.h"
 #include "presenters/terminal/pointer_cell.h"
 #include "presenters/terminal/screen_print.h"
@@ -314,12 +315,20 @@ void TerminalPresenter::ShowGraphics(const Display& display) {
     std::string error;
     const std::optional<PlotBox> panel = display.plot.drawn ? std::optional(display.plot.readoutPanel) : std::nullopt;
     // kitty at one pixel a pixel over whole cells: only the cells that changed, as pictures.
-    const bool patched = probe_.plan.graphics == Graphics::kKitty && !probe_.plan.throughTmux &&
-                         area.pixelWidth <= frame.width &&
-                         KittyPatches::Fits(area, probe_.geometry.cellWidth, probe_.geometry.cellHeight);
-    if (patched ? kittyPatches_.Write(ShrunkToArea(frame, area, panel), area, probe_.geometry.cellWidth,
-                                      probe_.geometry.cellHeight, &frame_, &error)
-                : PictureFrame(frame, probe_.plan, area, &frame_, &error, panel)) {
+    // kitty and sixel at one pixel a pixel over whole cells: only the cells that changed.
+    const int cellWidth = probe_.geometry.cellWidth, cellHeight = probe_.geometry.cellHeight;
+    const bool direct = !probe_.plan.throughTmux && area.pixelWidth <= frame.width;
+    const bool kitty = direct && probe_.plan.graphics == Graphics::kKitty && KittyPatches::Fits(area, cellWidth, cellHeight);
+    const bool sixel = direct && probe_.plan.graphics == Graphics::kSixel && SixelPatches::Fits(area, cellWidth, cellHeight);
+    bool written = false;
+    if (kitty) {
+      written = kittyPatches_.Write(ShrunkToArea(frame, area, panel), area, cellWidth, cellHeight, &frame_, &error);
+    } else if (sixel) {
+      written = sixelPatches_.Write(ShrunkToArea(frame, area, panel), cellWidth, cellHeight, &frame_, &error);
+    } else {
+      written = PictureFrame(frame, probe_.plan, area, &frame_, &error, panel);
+    }
+    if (written) {
       // Below its own size the readout may be hard to read: its values stand under the picture.
       const bool smaller = area.pixelWidth < kGraphicsWidth;
       if (!pictureShown_ || smaller) {
@@ -345,6 +354,7 @@ void TerminalPresenter::RemovePicture() {
   if (!pictureShown_) return;
   pictureShown_ = false;
   const std::string removal = traccia::RemovePicture(probe_.plan) + kittyPatches_.Forget();
+  sixelPatches_.Forget();
   if (!removal.empty()) WriteToTerminal(removal);
   screen_.RepaintAll();  // over sixel and iTerm2 pixels, which only new cells cover
 }

@@ -9,6 +9,7 @@
 #include "devices/presenter_module.h"
 #include "presenters/terminal/key_decoder.h"
 #include "presenters/terminal/kitty_patches.h"
+#include "presenters/terminal/sixel_patches.h"
 #include "presenters/terminal/picture_area.h"
 #include "presenters/terminal/terminal_description.h"
 #include "presenters/terminal/signal_pipe.h"
@@ -72,6 +73,7 @@ class TerminalPresenter : public Presenter {
   TerminalWriter writer_;  // before the screen, which writes through it to its end
   TextScreen screen_;
   KittyPatches kittyPatches_;
+  SixelPatches sixelPatches_;
   SdlSpeaker tone_;
   bool sound_ = false;
   std::string typed_;  // bytes read and not yet decoded
