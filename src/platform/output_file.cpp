@@ -84,9 +84,8 @@ bool OutputFile::OpenInPlace(const std::string& target, int flags) {
   return ownsFd_;
 }
 
-bool OutputFile::Open(const std::string& path, std::string* error, SyncToDisk sync) {
+bool OutputFile::Open(const std::string& path, std::string* error) {
   Discard();
-  sync_ = sync;
   path_ = path;
   written_ = 0;
   if (path.empty()) {
@@ -139,9 +138,6 @@ bool OutputFile::Write(std::string_view bytes, std::string* error) {
 
 bool OutputFile::Commit(std::string* error) {
   if (inPlace_ && ftruncate(fd_, written_) != 0) return Fail(error);
-  // fsync applies to files; a pipe or a terminal has nothing to sync and says EINVAL.
-  const bool synced = sync_ == SyncToDisk::kYes && (inPlace_ || !temporary_.path.empty());
-  if (synced && fsync(fd_) != 0) return Fail(error);
   // The temporary is made private; it is given the file's mode only now, whole.
   if (!temporary_.path.empty() && fchmod(fd_, finalMode_) != 0) return Fail(error);
   if (ownsFd_) {
@@ -168,9 +164,9 @@ void OutputFile::Discard() {
   inPlace_ = false;
 }
 
-bool WriteOutputFile(const std::string& path, std::string_view bytes, std::string* error, SyncToDisk sync) {
+bool WriteOutputFile(const std::string& path, std::string_view bytes, std::string* error) {
   OutputFile file;
-  return file.Open(path, error, sync) && file.Write(bytes, error) && file.Commit(error);
+  return file.Open(path, error) && file.Write(bytes, error) && file.Commit(error);
 }
 
 }  // namespace traccia

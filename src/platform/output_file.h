@@ -8,15 +8,12 @@
 
 namespace traccia {
 
-// Whether Commit waits for the bytes to reach the disk before the rename. Replay snapshots
-// need only be atomic: a run can always be made again, and a sync per file was most of a
-// replay's time.
-enum class SyncToDisk { kYes, kNo };
-
 // A file written as a Unix tool writes its output.
 // - A regular file, or a name that does not exist yet, is replaced atomically: the bytes go to
-//   a temporary in the same folder, which is synced and renamed over the name, so that a
-//   reader sees the old file or the whole new one, never a part.
+//   a temporary in the same folder, which is renamed over the name, so that a reader sees the
+//   old file or the whole new one, never a part. It is not synced to the disk first, as cp,
+//   gnuplot and the shell's > do not: the sync was most of the time a picture took, and the
+//   rename leaves the old file whole until the new one is complete.
 // - Symbolic links are followed: their target is written, the links stay.
 // - An existing file keeps its mode (and, where allowed, its owner); a new one gets 0666 less
 //   the umask.
@@ -33,7 +30,7 @@ class OutputFile {
   OutputFile(const OutputFile&) = delete;
   OutputFile& operator=(const OutputFile&) = delete;
 
-  bool Open(const std::string& path, std::string* error, SyncToDisk sync = SyncToDisk::kYes);
+  bool Open(const std::string& path, std::string* error);
   bool Write(std::string_view bytes, std::string* error);
   // Makes what was written the file's content; the file is closed either way.
   bool Commit(std::string* error);
@@ -52,13 +49,11 @@ class OutputFile {
   int fd_ = -1;
   bool ownsFd_ = false;
   bool inPlace_ = false;  // a regular file written where it is: truncated at the end
-  SyncToDisk sync_ = SyncToDisk::kYes;
   long long written_ = 0;
 };
 
 // Open, Write and Commit in one.
-bool WriteOutputFile(const std::string& path, std::string_view bytes, std::string* error,
-                     SyncToDisk sync = SyncToDisk::kYes);
+bool WriteOutputFile(const std::string& path, std::string_view bytes, std::string* error);
 
 // How messages name path: "standard output" for "-", else 'path'.
 std::string OutputName(const std::string& path);

@@ -136,7 +136,7 @@ bool ReplayFolder::Write(const std::string& name, std::string_view bytes, std::s
   struct stat status {};
   // A file already there is this run's: the earlier run's are gone, and no other is allowed.
   if (lstat(path.c_str(), &status) != 0 && !List(name, error)) return false;
-  return WriteOutputFile(path, bytes, error, SyncToDisk::kNo);
+  return WriteOutputFile(path, bytes, error);
 }
 
 bool ReplayFolder::Log(std::string_view line, std::string* error) {
