@@ -31,6 +31,7 @@ struct Display {
   int cursorColumn = 0;  // 0-based screen position of the text cursor
   int cursorRow = 0;
   std::vector<uint8_t> pixels = std::vector<uint8_t>(kGraphicsWidth * kGraphicsHeight, 0);  // colours 0-15
+  bool frameBlank = true;  // every pixel 0: nothing drawn since the frame was made or cleared
   // What the pixels show, as the plotter drew it: for views that cannot use the pixels.
   PlotModel plot;
 

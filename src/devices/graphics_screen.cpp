@@ -29,9 +29,12 @@ Span Ordered(int a, int b) { return a <= b ? Span{a, b} : Span{b, a}; }
 GraphicsScreen::GraphicsScreen(Display& display) : display_(display) {}
 
 void GraphicsScreen::OpenGraphics() {
+  // A frame that nothing has drawn on since it was made or cleared is not cleared again: a
+  // batch plot would pay for a second pass over 300 KB.
+  if (!display_.frameBlank) std::fill(display_.pixels.begin(), display_.pixels.end(), uint8_t{0});
+  display_.frameBlank = true;
   display_.Changed();
   display_.graphicsMode = true;
-  std::fill(display_.pixels.begin(), display_.pixels.end(), uint8_t{0});
   display_.plot.Clear();
   drawColor_ = 15;
   fillColor_ = 15;
@@ -70,13 +73,18 @@ void GraphicsScreen::Fill(int64_t x1, int64_t y1, int64_t x2, int64_t y2, int co
     std::fill(pixels + y * kWidth + left, pixels + y * kWidth + right + 1, uint8_t(color));
 }
 
-void GraphicsScreen::FillBox(int x1, int y1, int x2, int y2) {
+void GraphicsScreen::Drawing() {
   display_.Changed();
+  display_.frameBlank = false;
+}
+
+void GraphicsScreen::FillBox(int x1, int y1, int x2, int y2) {
+  Drawing();
   Fill(x1, y1, x2, y2, fillColor_);
 }
 
 void GraphicsScreen::DrawLine(int x1, int y1, int x2, int y2) {
-  display_.Changed();
+  Drawing();
   // A wide line is the thin one with a copy on either side across its major direction.
   int reach = lineWidth_ == 3 ? 1 : 0;
   // The frame, the axes and the grid are straight: their pixels are a box (a point's copies
@@ -89,7 +97,7 @@ void GraphicsScreen::DrawLine(int x1, int y1, int x2, int y2) {
 }
 
 int GraphicsScreen::DrawTextAt(int x, int y, std::string_view text) {
-  display_.Changed();
+  Drawing();
   // Vertical text is the horizontal text turned counter-clockwise: glyph row r goes to column
   // x + r, and the text's column c to row y + width - 1 - c, so that it reads upward.
   int64_t width = SmallFontTextWidth(text);
@@ -142,7 +150,7 @@ void GraphicsScreen::SaveBlock(int x1, int y1, int x2, int y2, std::span<uint8_t
 }
 
 void GraphicsScreen::RestoreBlock(int x, int y, std::span<const uint8_t> buffer) {
-  display_.Changed();
+  Drawing();
   if (buffer.size() < kBlockHeader) return;
   int64_t width = buffer[0] | buffer[1] << 8, height = buffer[2] | buffer[3] << 8;
   if (buffer.size() < kBlockHeader + std::size_t(width * height)) return;

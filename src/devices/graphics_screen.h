@@ -41,6 +41,7 @@ class GraphicsScreen {
   void Plot(int64_t x, int64_t y, int color);  // clipped to the screen
   void Fill(int64_t x1, int64_t y1, int64_t x2, int64_t y2, int color);  // corners in any order, clipped
   int PixelAt64(int64_t x, int64_t y) const;
+  void Drawing();  // before any write to the pixels
 
   Display& display_;
   int drawColor_ = 15, fillColor_ = 15, lineWidth_ = 1;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <set>
@@ -98,6 +99,34 @@ TEST_F(GraphicsScreenTest, OpenGraphicsClearsAndRestoresTheDefaults) {
   screen.DrawLine(10, 10, 20, 10);  // white, one pixel wide
   EXPECT_EQ(Lit(), Row(10, 10, 20));
   EXPECT_EQ(screen.PixelAt(10, 10), 15);
+}
+
+// Opening clears only a frame that was drawn on: each way of drawing must be seen.
+TEST(GraphicsScreenOpening, ClearsWhatEachWayOfDrawingLeftAndFindsANewDisplayBlank) {
+  const std::vector<uint8_t> block = {2, 0, 1, 0, 7, 7};  // 2 x 1 pixels of colour 7
+  const std::vector<std::pair<const char*, void (*)(GraphicsScreen&, const std::vector<uint8_t>&)>> draws = {
+      {"FillBox", [](GraphicsScreen& screen, const std::vector<uint8_t>&) { screen.FillBox(0, 0, 639, 479); }},
+      {"DrawLine", [](GraphicsScreen& screen, const std::vector<uint8_t>&) { screen.DrawLine(0, 0, 30, 20); }},
+      {"DrawTextAt", [](GraphicsScreen& screen, const std::vector<uint8_t>&) { screen.DrawTextAt(5, 5, "W"); }},
+      {"RestoreBlock", [](GraphicsScreen& screen, const std::vector<uint8_t>& saved) { screen.RestoreBlock(3, 3, saved); }},
+  };
+  const auto blank = [](const Display& display) {
+    return std::count(display.pixels.begin(), display.pixels.end(), 0) == kGraphicsWidth * kGraphicsHeight;
+  };
+  for (const auto& [name, draw] : draws) {
+    Display display;
+    GraphicsScreen screen(display);
+    screen.OpenGraphics();
+    EXPECT_TRUE(blank(display)) << name;
+    draw(screen, block);
+    ASSERT_FALSE(blank(display)) << name;
+    screen.OpenGraphics();
+    EXPECT_TRUE(blank(display)) << name << ", opened again";
+    draw(screen, block);
+    screen.CloseGraphics();
+    screen.OpenGraphics();
+    EXPECT_TRUE(blank(display)) << name << ", closed and opened";
+  }
 }
 
 TEST_F(GraphicsScreenTest, CloseGraphicsLeavesABlankTextScreen) {
