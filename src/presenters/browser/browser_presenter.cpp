@@ -66,7 +66,7 @@ bool BrowserPresenter::Finish(const Display& display, std::string* error) {
 }
 
 void BrowserPresenter::Show(const Display& display) {
-  if (shown_ && display.changes == shownChanges_) return;
+  if (!shown_.Changed(display)) return;
   const IndexedImage image = display.graphicsMode ? GraphicsImage(display) : RenderTextScreen(display);
   ToRgba(image, &rgba_);
   DrawOnCanvas(rgba_.data(), image.width, image.height);
@@ -84,8 +84,7 @@ void BrowserPresenter::Show(const Display& display) {
     ShowPageText(joined.c_str());
     shownText_ = std::move(text);
   }
-  shown_ = true;
-  shownChanges_ = display.changes;
+  shown_.Record(display);
 }
 
 }  // namespace traccia

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "devices/presenter.h"
+#include "devices/shown_display.h"
 
 namespace traccia {
 
@@ -26,8 +27,7 @@ class BrowserPresenter final : public Presenter {
   // Draws the display unless it is what the canvas already shows.
   void Show(const Display& display);
 
-  bool shown_ = false;
-  uint64_t shownChanges_ = 0;
+  ShownDisplay shown_;
   std::vector<uint8_t> rgba_;
   std::vector<std::string> shownText_;
 };

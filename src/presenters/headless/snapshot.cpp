@@ -38,10 +38,8 @@ bool WriteSnapshot(ReplayFiles& files, const std::string& name, const Display& d
 }
 
 bool SnapshotWriter::Encode(const Display& display, bool picture) {
-  if (encoded_ && changes_ == display.changes && graphicsMode_ == display.graphicsMode && picture_ == picture) {
-    return true;
-  }
-  encoded_ = false;
+  if (!encoded_.Changed(display) && picture_ == picture) return true;
+  encoded_.Forget();
   png_.clear();
   if (picture && !EncodeIndexedPng(display.graphicsMode ? GraphicsImage(display) : RenderTextScreen(display), &png_)) {
     return false;
@@ -49,9 +47,7 @@ bool SnapshotWriter::Encode(const Display& display, bool picture) {
   picture_ = picture;
   text_ = display.graphicsMode ? "" : TextSnapshot(display);
   attributes_ = display.graphicsMode ? "" : AttributeSnapshot(display);
-  changes_ = display.changes;
-  graphicsMode_ = display.graphicsMode;
-  encoded_ = true;
+  encoded_.Record(display);
   return true;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "devices/display.h"
+#include "devices/shown_display.h"
 #include "presenters/headless/replay_files.h"
 
 namespace traccia {
@@ -28,9 +29,7 @@ class SnapshotWriter {
  private:
   bool Encode(const Display& display, bool picture);
 
-  bool encoded_ = false;
-  uint64_t changes_ = 0;
-  bool graphicsMode_ = false;
+  ShownDisplay encoded_;  // the display the encoded files are of
   bool picture_ = false;
   std::string png_, text_, attributes_;
 };

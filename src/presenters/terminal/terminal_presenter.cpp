@@ -120,7 +120,7 @@ void TerminalPresenter::TakeNewSize() {
   RemovePicture();
   screen_.Resize(geometry.columns, geometry.rows);
   tooSmall_ = geometry.columns < kTextColumns || geometry.rows < kTextRows;
-  everShown_ = false;
+  shown_.Forget();
 }
 
 void TerminalPresenter::Suspend(const Display& display) {
@@ -265,7 +265,7 @@ void TerminalPresenter::StopTone() {
 
 void TerminalPresenter::Show(const Display& display) {
   if (ended_) return;
-  if (everShown_ && display.changes == shownChanges_ && display.graphicsMode == shownGraphics_) return;
+  if (!shown_.Changed(display)) return;
   if (tooSmall_) {
     ReportMouse(false);
     RemovePicture();
@@ -276,9 +276,7 @@ void TerminalPresenter::Show(const Display& display) {
   } else {
     ShowText(display);
   }
-  everShown_ = true;
-  shownChanges_ = display.changes;
-  shownGraphics_ = display.graphicsMode;
+  shown_.Record(display);
 }
 
 void TerminalPresenter::ShowText(const Display& display) {
@@ -298,7 +296,7 @@ void TerminalPresenter::ReportMouse(bool on) {
 // The cell reported, on the frame where the plot is shown: the picture from the top-left cell,
 // or the symbols over every row but the last.
 std::optional<Key> TerminalPresenter::PointerOnFrame(const Key& cell) const {
-  if (!shownGraphics_ || tooSmall_ || !mouseReported_) return std::nullopt;
+  if (!shown_.GraphicsMode() || tooSmall_ || !mouseReported_) return std::nullopt;
   if (!pictureShown_) return PointerAtCell(cell.x, cell.y, screen_.Columns(), screen_.Rows() - 1);
   const PictureArea& area = pictureArea_;
   const TerminalGeometry& geometry = probe_.geometry;
@@ -383,7 +381,7 @@ bool TerminalPresenter::Finish(const Display& display, std::string* error) {
   GiveBackTmuxPassthrough(&probe_.tmux);
   ReleaseTerminalSignals();
   // Once a signal has ended it, what stays is what the user saw then, not what came after.
-  const bool graphics = ended_ ? shownGraphics_ : display.graphicsMode;
+  const bool graphics = ended_ ? shown_.GraphicsMode() : display.graphicsMode;
   if (terminalGone || graphics) return true;
   // The last text screen stays, as it did on the PC, with the cursor below it.
   const Display& shown = ended_ ? lastText_ : display;

@@ -7,6 +7,7 @@
 
 #include "devices/presenter.h"
 #include "devices/presenter_module.h"
+#include "devices/shown_display.h"
 #include "presenters/terminal/key_decoder.h"
 #include "presenters/terminal/kitty_patches.h"
 #include "presenters/terminal/sixel_patches.h"
@@ -80,9 +81,7 @@ class TerminalPresenter : public Presenter {
   bool ended_ = false;
   ExitStatus endStatus_ = ExitStatus::kInputEnded;
   bool tooSmall_ = false;
-  bool everShown_ = false;
-  uint64_t shownChanges_ = 0;
-  bool shownGraphics_ = false;
+  ShownDisplay shown_;
   bool pictureShown_ = false;
   bool mouseReported_ = false;
   PictureArea pictureArea_;  // where the picture shown is

@@ -108,7 +108,7 @@ void WindowPresenter::UpdateTexture(const Display& display, bool cursorLit) {
     needsPresent_ = true;
   }
   textureValid_ = true;
-  shownChanges_ = display.changes;
+  shownDisplay_.Record(display);
   shownCursor_ = cursorLit;
 }
 
@@ -139,7 +139,7 @@ void WindowPresenter::Show(const Display& display) {
   }
   if (hidden_) return;
   const bool cursorLit = !display.graphicsMode && CursorLit(SDL_GetTicks64());
-  if (!textureValid_ || display.changes != shownChanges_ || cursorLit != shownCursor_) {
+  if (!textureValid_ || shownDisplay_.Changed(display) || cursorLit != shownCursor_) {
     UpdateTexture(display, cursorLit);
   }
   if (needsPresent_) Present();

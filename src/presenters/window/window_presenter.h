@@ -12,6 +12,7 @@
 
 #include "devices/presenter.h"
 #include "devices/presenter_module.h"
+#include "devices/shown_display.h"
 #include "presenters/sdl_speaker/sdl_speaker.h"
 
 namespace traccia {
@@ -63,9 +64,9 @@ class WindowPresenter : public Presenter {
   bool closed_ = false;
   bool hidden_ = false;
   std::vector<uint8_t> shown_;  // the colour indexes the texture holds
-  bool textureValid_ = false;   // it holds shown_, the display at shownChanges_
+  bool textureValid_ = false;   // it holds shown_, the display as shownDisplay_ last saw it
   bool needsPresent_ = true;
-  uint64_t shownChanges_ = 0;
+  ShownDisplay shownDisplay_;
   bool shownCursor_ = false;
 };
 
