@@ -5,7 +5,6 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -21,16 +20,22 @@ namespace {
 // The sixel pictures of a stream, each decoded by libsixel's sixel2png and drawn at the cell
 // the cursor was moved to before it, over what the terminal showed: sixel pixels stay.
 void Compose(const std::string& stream, int cellWidth, int cellHeight, support::RgbImage* shown) {
-  const std::regex picture("\x1b\\[([0-9]+);([0-9]+)H(\x1bP[^\x1b]*\x1b\\\\)");
   const std::string folder = support::ScratchFolder().string();
-  for (auto it = std::sregex_iterator(stream.begin(), stream.end(), picture); it != std::sregex_iterator(); ++it) {
-    support::WriteWholeFile(folder + "/part.six", (*it)[3]);
+  // Each picture is a cursor move, ESC [ row ; column H, followed at once by its DCS ... ST.
+  for (std::size_t at = stream.find("H\x1bP"); at != std::string::npos; at = stream.find("H\x1bP", at + 1)) {
+    const std::size_t move = stream.rfind("\x1b[", at);
+    const std::size_t semicolon = stream.find(';', move);
+    const std::size_t end = stream.find("\x1b\\", at);
+    ASSERT_TRUE(move != std::string::npos && semicolon < at && end != std::string::npos);
+    const int row = std::stoi(stream.substr(move + 2, semicolon - move - 2));
+    const int column = std::stoi(stream.substr(semicolon + 1, at - semicolon - 1));
+    support::WriteWholeFile(folder + "/part.six", stream.substr(at + 1, end + 2 - at - 1));
     const std::string command = "sixel2png -i '" + folder + "/part.six' -o '" + folder + "/part.png'";
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
     support::RgbImage part;
     ASSERT_TRUE(support::ReadRgbPng(folder + "/part.png", &part));
-    const int x0 = (std::stoi((*it)[2]) - 1) * cellWidth, y0 = (std::stoi((*it)[1]) - 1) * cellHeight;
+    const int x0 = (column - 1) * cellWidth, y0 = (row - 1) * cellHeight;
     if (shown->width == 0) *shown = part;
     for (int y = 0; y < part.height && y0 + y < shown->height; ++y)
       for (int x = 0; x < part.width; ++x)
