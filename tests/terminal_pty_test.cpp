@@ -123,7 +123,11 @@ TEST(TerminalPty, AForcedProtocolTheTerminalLacksIsSaidForTwoSeconds) {
                            16);
     ASSERT_TRUE(program.ReadUntilText("\x1b[c")) << program.Shown();
     program.Type(c.answer);
-    ASSERT_TRUE(program.ReadUntilText("(1 o 2)")) << program.Shown();
+    // The first screen whole: its frame ends after the question.
+    ASSERT_TRUE(program.ReadUntil([](const std::string& shown) {
+      const std::size_t question = shown.find("(1 o 2)");
+      return question != std::string::npos && shown.find("\x1b[?2026l", question) != std::string::npos;
+    })) << program.Shown();
     const auto lastRowHasNotice = [&](const std::string& shown) {
       return *c.notice != '\0' && ScreenOf(shown).Row(24).find(c.notice) != std::string::npos;
     };
