@@ -2,6 +2,7 @@
 #include <cctype>
 #include <charconv>
 #include <string>
+#include <utility>
 
 #include "app/commands.h"
 #include "app/plot_picture.h"
@@ -36,10 +37,11 @@ int RunPlotCommand(const ParsedArguments& parsed) {
   std::string error;
   if (!SampleFromArguments(parsed, &request, &error)) return Fail(ExitStatus::kUsage, error);
   const std::string& path = parsed.options.at("-o");
-  const PlotPicture picture = DrawPlotPicture(request, cursor);
+  PlotPicture picture = DrawPlotPicture(request, cursor);
   // Like replay's unwritable folder: an output the command cannot make is the caller's to fix.
+  // The picture is not needed after: its rows are packed in its own pixels.
   const bool written = IsSvgName(path) ? WritePlotSvg(path, picture.model, &error)
-                                       : WriteIndexedPng(path, picture.image, &error);
+                                       : WriteIndexedPng(path, std::move(picture.image), &error);
   if (!written) return Fail(ExitStatus::kUsage, error);
   return StatusCode(ExitStatus::kStopped);
 }

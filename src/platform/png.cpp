@@ -2,19 +2,36 @@
 // PNG files: the encoder's bytes through OutputFile.
 #include "platform/png.h"
 
+#include <utility>
+
 #include "platform/output_file.h"
 
 namespace traccia {
 
-bool WriteIndexedPng(const std::string& path, const IndexedImage& image, std::string* error) {
+namespace {
+
+bool WriteEncoded(const std::string& path, bool encoded, const std::string& bytes, std::string* error) {
   std::string ignored;
   if (error == nullptr) error = &ignored;
-  std::string bytes;
-  if (!EncodeIndexedPng(image, &bytes)) {
+  if (!encoded) {
     *error = "cannot write " + OutputName(path) + ": the picture has no pixels to encode";
     return false;
   }
   return WriteOutputFile(path, bytes, error);
+}
+
+}  // namespace
+
+bool WriteIndexedPng(const std::string& path, const IndexedImage& image, std::string* error) {
+  std::string bytes;
+  const bool encoded = EncodeIndexedPng(image, &bytes);
+  return WriteEncoded(path, encoded, bytes, error);
+}
+
+bool WriteIndexedPng(const std::string& path, IndexedImage&& image, std::string* error) {
+  std::string bytes;
+  const bool encoded = EncodeIndexedPng(std::move(image), &bytes);
+  return WriteEncoded(path, encoded, bytes, error);
 }
 
 }  // namespace traccia

@@ -5,8 +5,10 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/png.h"
 
@@ -49,11 +51,11 @@ void FrameChunk(const char (&type)[5], std::size_t size, unsigned char* chunk) {
 
 // The header and the palette: 4-bit indexed colour, so that each pixel's index is its colour
 // number and two of them share a byte.
-std::size_t PutHeadChunks(const IndexedImage& image, unsigned char* out) {
+std::size_t PutHeadChunks(int width, int height, unsigned char* out) {
   unsigned char* at = out;
   for (unsigned char byte : kSignature) *at++ = byte;
-  PutBigEndian(static_cast<uint32_t>(image.width), at + 8);
-  PutBigEndian(static_cast<uint32_t>(image.height), at + 12);
+  PutBigEndian(static_cast<uint32_t>(width), at + 8);
+  PutBigEndian(static_cast<uint32_t>(height), at + 12);
   const unsigned char rest[] = {4, 3, 0, 0, 0};  // bit depth, palette, deflate, adaptive filters, no interlace
   for (std::size_t i = 0; i < sizeof rest; ++i) at[16 + i] = rest[i];
   FrameChunk("IHDR", 13, at);
@@ -69,49 +71,74 @@ std::size_t PutHeadChunks(const IndexedImage& image, unsigned char* out) {
 }
 constexpr std::size_t kHeadSize = sizeof kSignature + kChunkFrame + 13 + kChunkFrame + 48;
 
-// Each row as PNG stores it: a filter byte (0, none: indexed colour gains nothing from the
+// A row as PNG stores it: a filter byte (0, none: indexed colour gains nothing from the
 // others) and two colour numbers a byte, the left one in the high half. The loop is vectorized.
-void PackRows(const IndexedImage& image, std::size_t stride, unsigned char* out) {
-  const int pairs = image.width / 2;
-  for (int y = 0; y < image.height; ++y) {
-    const uint8_t* __restrict pixels = image.pixels.data() + std::size_t(y) * std::size_t(image.width);
-    unsigned char* __restrict row = out + std::size_t(y) * stride;
-    row[0] = 0;
-    for (int i = 0; i < pairs; ++i)
-      row[1 + i] = static_cast<unsigned char>((pixels[2 * i] & 0x0F) << 4 | (pixels[2 * i + 1] & 0x0F));
-    if (image.width % 2 != 0) row[1 + pairs] = static_cast<unsigned char>((pixels[image.width - 1] & 0x0F) << 4);
-  }
+void PackRow(const uint8_t* __restrict pixels, int width, unsigned char* __restrict row) {
+  const int pairs = width / 2;
+  row[0] = 0;
+  for (int i = 0; i < pairs; ++i)
+    row[1 + i] = static_cast<unsigned char>((pixels[2 * i] & 0x0F) << 4 | (pixels[2 * i + 1] & 0x0F));
+  if (width % 2 != 0) row[1 + pairs] = static_cast<unsigned char>((pixels[width - 1] & 0x0F) << 4);
 }
 
-}  // namespace
-
-bool EncodeIndexedPng(const IndexedImage& image, std::string* bytes) {
-  bytes->clear();
+bool Encodable(const IndexedImage& image) {
   // PNG's limit for either side is 2^31 - 1; the rows must also fit in memory.
-  if (image.width <= 0 || image.height <= 0 || image.width > (1 << 24) || image.height > (1 << 24) ||
-      image.pixels.size() != std::size_t(image.width) * std::size_t(image.height))
-    return false;
-  const std::size_t stride = 1 + (std::size_t(image.width) + 1) / 2;
-  const std::size_t rawSize = stride * std::size_t(image.height);
-  const Bytes raw = Allocate(rawSize);
+  return image.width > 0 && image.height > 0 && image.width <= (1 << 24) && image.height <= (1 << 24) &&
+         image.pixels.size() == std::size_t(image.width) * std::size_t(image.height);
+}
+
+std::size_t Stride(int width) { return 1 + (std::size_t(width) + 1) / 2; }
+
+// The file around the packed rows (stride bytes each) of a width x height image.
+bool EncodePackedRows(int width, int height, const unsigned char* rows, std::string* bytes) {
+  const std::size_t rawSize = Stride(width) * std::size_t(height);
   const std::unique_ptr<libdeflate_compressor, FreeCompressor> compressor(
       libdeflate_alloc_compressor(kCompressionLevel));
-  if (raw == nullptr || compressor == nullptr) return false;
-  PackRows(image, stride, raw.get());
-
+  if (compressor == nullptr) return false;
   // One buffer for the whole file, the data compressed straight into its IDAT chunk.
   const std::size_t bound = libdeflate_zlib_compress_bound(compressor.get(), rawSize);
   const std::size_t tail = 4 + kChunkFrame;  // IDAT's CRC, then IEND
   const Bytes file = Allocate(kHeadSize + 8 + bound + tail);
   if (file == nullptr) return false;
-  unsigned char* idat = file.get() + PutHeadChunks(image, file.get());
-  const std::size_t compressed = libdeflate_zlib_compress(compressor.get(), raw.get(), rawSize, idat + 8, bound);
+  unsigned char* idat = file.get() + PutHeadChunks(width, height, file.get());
+  const std::size_t compressed = libdeflate_zlib_compress(compressor.get(), rows, rawSize, idat + 8, bound);
   if (compressed == 0 || compressed > 0x7FFFFFFF) return false;
   FrameChunk("IDAT", compressed, idat);
   unsigned char* iend = idat + kChunkFrame + compressed;
   FrameChunk("IEND", 0, iend);
   bytes->assign(reinterpret_cast<const char*>(file.get()), static_cast<std::size_t>(iend + kChunkFrame - file.get()));
   return true;
+}
+
+}  // namespace
+
+bool EncodeIndexedPng(const IndexedImage& image, std::string* bytes) {
+  bytes->clear();
+  if (!Encodable(image)) return false;
+  const std::size_t stride = Stride(image.width);
+  const Bytes rows = Allocate(stride * std::size_t(image.height));
+  if (rows == nullptr) return false;
+  for (int y = 0; y < image.height; ++y)
+    PackRow(image.pixels.data() + std::size_t(y) * std::size_t(image.width), image.width,
+            rows.get() + std::size_t(y) * stride);
+  return EncodePackedRows(image.width, image.height, rows.get(), bytes);
+}
+
+bool EncodeIndexedPng(IndexedImage&& image, std::string* bytes) {
+  bytes->clear();
+  // A packed row is no longer than its pixels once the image is 2 wide: row y, packed through a
+  // row of its own, then lands where only rows up to y were, all of them read already.
+  if (!Encodable(image) || image.width < 2) return EncodeIndexedPng(static_cast<const IndexedImage&>(image), bytes);
+  const std::size_t stride = Stride(image.width);
+  std::vector<unsigned char> packed(stride);
+  unsigned char* pixels = image.pixels.data();
+  for (int y = 0; y < image.height; ++y) {
+    PackRow(pixels + std::size_t(y) * std::size_t(image.width), image.width, packed.data());
+    std::memcpy(pixels + std::size_t(y) * stride, packed.data(), stride);
+  }
+  const bool encoded = EncodePackedRows(image.width, image.height, pixels, bytes);
+  image.pixels.clear();
+  return encoded;
 }
 
 }  // namespace traccia

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/png.h"
@@ -105,6 +106,22 @@ TEST(PngBytes, AreTheSignatureAndFourChunksEachWithItsCrcAndNothingAfter) {
     EXPECT_EQ(number(16), uint32_t(w));
     EXPECT_EQ(number(20), uint32_t(h));
   }
+}
+
+// Packed in the image's own pixels or in a buffer of their own, the rows make the same file.
+TEST(PngBytes, AreTheSameWhenTheRowsArePackedInTheImagesOwnPixels) {
+  for (auto [w, h] : {std::pair{640, 480}, {1, 1}, {1, 5}, {2, 1}, {2, 7}, {3, 3}, {17, 3}, {640, 1}}) {
+    const IndexedImage image = Stripes(w, h);
+    std::string copied, inPlace;
+    ASSERT_TRUE(EncodeIndexedPng(image, &copied)) << w << "x" << h;
+    IndexedImage consumed = image;
+    ASSERT_TRUE(EncodeIndexedPng(std::move(consumed), &inPlace)) << w << "x" << h;
+    EXPECT_EQ(inPlace, copied) << w << "x" << h;
+    EXPECT_EQ(DecodeIndexedPng(inPlace)->pixels, image.pixels) << w << "x" << h;
+  }
+  std::string bytes = "old";
+  EXPECT_FALSE(EncodeIndexedPng(IndexedImage{4, 4, {1, 2, 3}}, &bytes));
+  EXPECT_TRUE(bytes.empty());
 }
 
 TEST_F(PngTest, FailuresLeaveNothingBehind) {
