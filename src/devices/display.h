@@ -20,6 +20,9 @@ struct TextCell {
   uint8_t attribute = 0x07;  // background << 4 | foreground
 };
 
+// The text screen's cells, row-major, row 0 at the top.
+using TextCells = std::array<TextCell, kTextColumns * kTextRows>;
+
 // What the screen shows: the text cells, or the graphics frame while graphics mode is on.
 // The devices write it; presenters only read it.
 struct Display {
@@ -27,7 +30,7 @@ struct Display {
   // at once whether there is anything new to show.
   uint64_t changes = 0;
   bool graphicsMode = false;
-  std::array<TextCell, kTextColumns * kTextRows> cells{};  // row-major, row 0 at the top
+  TextCells cells{};
   int cursorColumn = 0;  // 0-based screen position of the text cursor
   int cursorRow = 0;
   std::vector<uint8_t> pixels = std::vector<uint8_t>(kGraphicsWidth * kGraphicsHeight, 0);  // colours 0-15

@@ -7,12 +7,12 @@ namespace traccia {
 
 char32_t CellCharacter(const TextCell& cell) { return cell.character == 0 ? U' ' : Cp437ToUnicode(cell.character); }
 
-std::string PrintedScreen(const Display& display, ColorDepth depth) {
+std::string PrintedScreen(const TextCells& cells, ColorDepth depth) {
   std::string out;
   for (int row = 0; row < kTextRows; ++row) {
     int attribute = -1;
     for (int column = 0; column < kTextColumns; ++column) {
-      const TextCell& cell = display.Cell(column, row);
+      const TextCell& cell = cells[row * kTextColumns + column];
       if (cell.attribute != attribute) {
         attribute = cell.attribute;
         out += SgrForAttribute(cell.attribute, depth);

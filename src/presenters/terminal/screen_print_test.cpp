@@ -75,7 +75,7 @@ TEST(ScreenPrint, TheLastScreenAsColouredLinesWithTheCursorBelow) {
   display.Cell(0, 0) = {0x9F, 0x1E};  // ƒ in yellow
   display.Cell(1, 0) = {'w', 0x1E};
   display.Cell(79, 24) = {0, 0x40};   // a NUL shows as a blank
-  const std::string printed = PrintedScreen(display, ColorDepth::kSixteen);
+  const std::string printed = PrintedScreen(display.cells, ColorDepth::kSixteen);
   const std::string firstRow = "\x1b[93;44m\xc6\x92w\x1b[97;44m" + std::string(78, ' ') + "\x1b[0m\r\n";
   EXPECT_EQ(printed.substr(0, firstRow.size()), firstRow);
   const std::string lastRow = "\x1b[97;44m" + std::string(79, ' ') + "\x1b[30;41m \x1b[0m\r\n";

@@ -282,7 +282,7 @@ void TerminalPresenter::Show(const Display& display) {
 void TerminalPresenter::ShowText(const Display& display) {
   ReportMouse(false);
   RemovePicture();
-  lastText_.cells = display.cells;
+  lastText_ = display.cells;
   screen_.DrawText(display);
   if (!screen_.Refresh()) EndAfterFailedWrite();
 }
@@ -384,7 +384,7 @@ bool TerminalPresenter::Finish(const Display& display, std::string* error) {
   const bool graphics = ended_ ? shown_.GraphicsMode() : display.graphicsMode;
   if (terminalGone || graphics) return true;
   // The last text screen stays, as it did on the PC, with the cursor below it.
-  const Display& shown = ended_ ? lastText_ : display;
+  const TextCells& shown = ended_ ? lastText_ : display.cells;
   const std::string last = screen_.HasAlternateScreen() ? PrintedScreen(shown, screen_.PrintDepth()) : "\r\n";
   if (writer_.Write(last) || ended_) return true;
   *error = "cannot write the last screen to the terminal";

@@ -85,7 +85,7 @@ class TerminalPresenter : public Presenter {
   bool pictureShown_ = false;
   bool mouseReported_ = false;
   PictureArea pictureArea_;  // where the picture shown is
-  Display lastText_;    // the cells of the last text screen shown
+  TextCells lastText_{};  // the cells of the last text screen shown
   std::string frame_;  // the last picture write, kept to reuse its memory
   std::string writeFailure_;
   bool finished_ = false;
