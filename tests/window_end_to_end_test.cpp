@@ -316,6 +316,45 @@ TEST(WindowEndToEnd, ALostXServerEndsTheProgramWithOneLineAndTheTerminalRestored
   }
 }
 
+// While the plot window of auto mode has the keys, a signal, or Ctrl-C typed in the terminal,
+// still ends the program at once, with its status and the terminal in its normal mode.
+TEST(WindowEndToEnd, SignalsEndAutoModeWhileThePlotWindowIsOpen) {
+  const struct {
+    const char* signal;  // "" for Ctrl-C typed in the terminal
+    const char* status;
+  } cases[] = {{"TERM", "status=143"}, {"INT", "status=130"}, {"HUP", "status=129"}, {"", "status=130"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.signal);
+    const fs::path dir = ScratchFolder();
+    fs::remove(dir / "pid");
+    XDisplay display;
+    ASSERT_FALSE(display.Name().empty()) << "Xvfb did not start";
+    const std::string program = "echo $$ > " + ShellQuoted((dir / "pid").string()) +
+                                "; exec env -u WAYLAND_DISPLAY -u TRACCIA_DISPLAY -u TRACCIA_GRAPHICS DISPLAY=" +
+                                display.Name() + " " + kNoLeakCheck + " " + ShellQuoted(TRACCIA_BINARY) + " --scale 1";
+    const TmuxSession tmux("sh -c " + ShellQuoted(program) + "; echo status=$?; stty -a; exec sleep 3600", 100, 30);
+    auto shows = [&](const std::string& text) {
+      return WaitUntil([&] { return tmux.Screen().find(text) != std::string::npos; });
+    };
+    ASSERT_TRUE(shows("Quante funzioni vuoi graficizzare")) << tmux.Screen();
+    for (const char* answer : {"1", "sin(w)", "-3", "3"}) {
+      tmux.Type(answer);
+      tmux.Keys("Enter");
+    }
+    ASSERT_TRUE(WaitUntil([&] { return !FindWindow(display).empty(); })) << tmux.Screen();
+    if (*c.signal == '\0') {
+      tmux.Keys("C-c");
+    } else {
+      const std::string pid = FirstLine(ReadWholeFile(dir / "pid"));
+      ASSERT_FALSE(pid.empty());
+      ASSERT_EQ(std::system(("kill -" + std::string(c.signal) + " " + pid).c_str()), 0);
+    }
+    ASSERT_TRUE(shows(c.status)) << tmux.Screen();
+    EXPECT_EQ(MissingSaneFlags(tmux.Screen()), "") << tmux.Screen();
+    EXPECT_TRUE(WaitUntil([&] { return FindWindow(display).empty(); })) << "the window stayed";
+  }
+}
+
 // With the window alone the same: the one line, not Xlib's, and status 1.
 TEST(WindowEndToEnd, ALostXServerEndsTheWindowAloneWithOneLine) {
   const fs::path dir = ScratchFolder();

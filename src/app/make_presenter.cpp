@@ -63,6 +63,9 @@ std::unique_ptr<Presenter> MakeAutoPresenter(const PresenterOptions& options, st
   static Presenter* terminalToRelease = nullptr;
   terminalToRelease = terminal.get();
   plotWindow.releaseBeforeLostScreen = [] { terminalToRelease->ReleaseNow(); };
+  // While the plot window has the keys, the terminal still ends the program on a signal,
+  // Ctrl-C or its own end.
+  plotWindow.endedElsewhere = [] { return terminalToRelease->EndedMeanwhile(); };
   std::string windowError;
   std::unique_ptr<Presenter> window = OpenModule(PresenterKind::kWindow, plotWindow, &windowError);
   if (window == nullptr) return terminal;  // the symbols, then

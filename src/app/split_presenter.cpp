@@ -28,7 +28,9 @@ Presenter& SplitPresenter::For(const Display& display) {
 std::optional<Key> SplitPresenter::WaitKey(const Display& display) {
   Presenter& presenter = For(display);
   std::optional<Key> key = presenter.WaitKey(display);
-  if (!key) lastEnded_ = &presenter;
+  // The plot window gives up its wait when the terminal has ended the program: the status is
+  // the terminal's.
+  if (!key) lastEnded_ = &presenter == graphics_.get() && text_->EndedMeanwhile() ? text_.get() : &presenter;
   return key;
 }
 

@@ -35,6 +35,9 @@ class Presenter {
   // The program is about to end at once, from where nothing else can run (a lost X server):
   // what the presenter changed (a terminal's modes) is given back now, without waiting.
   virtual void ReleaseNow() {}
+  // Whether the program must end, seen without waiting while another presenter has the keys
+  // (a signal, Ctrl-C or the end of a terminal); then InputEndStatus says how.
+  virtual bool EndedMeanwhile() { return false; }
   // Once WaitKey has given nullopt, the status the program ends with.
   virtual ExitStatus InputEndStatus() const { return ExitStatus::kInputEnded; }
   // Whether graphics mode is shown as pixels; a terminal that has only symbols does not.

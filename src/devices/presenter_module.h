@@ -15,6 +15,9 @@ struct PresenterOptions {
   // window: called when its screen is lost, just before the program ends (the terminal of auto
   // mode given back at once); null when there is nothing to give back.
   void (*releaseBeforeLostScreen)() = nullptr;
+  // window: asked while it waits, whether the program must end meanwhile (auto mode: a signal,
+  // Ctrl-C or the terminal's end, which the terminal sees); null when nothing else can end it.
+  bool (*endedElsewhere)() = nullptr;
 };
 
 // The interactive presenters are modules loaded only when used, so that their libraries

@@ -357,6 +357,15 @@ void TerminalPresenter::RemovePicture() {
   screen_.RepaintAll();  // over sixel and iTerm2 pixels, which only new cells cover
 }
 
+bool TerminalPresenter::EndedMeanwhile() {
+  if (ended_ || finished_) return ended_;
+  // Keys typed meanwhile stay for the dialogue; a resize redraws the last text screen.
+  Display shown;
+  shown.cells = lastText_;
+  if (Poll(0, shown) && typed_.find('\x03') != std::string::npos) End(ExitStatus::kInterrupted);
+  return ended_;
+}
+
 void TerminalPresenter::ReleaseNow() {
   if (finished_) return;
   finished_ = true;

@@ -38,6 +38,7 @@ class TerminalPresenter : public Presenter {
   void StopTone() override;
   bool Finish(const Display& display, std::string* error) override;
   void ReleaseNow() override;
+  bool EndedMeanwhile() override;
   ExitStatus InputEndStatus() const override { return endStatus_; }
   bool ShowsPixels() const override { return probe_.plan.graphics != Graphics::kSymbols; }
 

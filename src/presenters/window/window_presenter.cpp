@@ -29,6 +29,8 @@ static_assert(SDL_SCANCODE_RETURN == usage::kEnter && SDL_SCANCODE_ESCAPE == usa
 
 // A pause this long shows the screen even while keys wait.
 constexpr uint64_t kLongPauseMs = 50;
+// How often a wait asks whether the program has been ended elsewhere.
+constexpr int kElsewhereCheckMs = 50;
 
 bool Failed(std::string* error, const std::string& reason = SDL_GetError()) {
   *error = "cannot open the graphics screen: " + reason;
@@ -221,6 +223,14 @@ void WindowPresenter::Point(int x, int y) {
 }
 
 void WindowPresenter::HandleEvents(int timeoutMs) {
+  if (options_.endedElsewhere != nullptr) {
+    // SDL waits on the X server alone: what else may end the program is asked every moment.
+    if (options_.endedElsewhere()) {
+      closed_ = true;
+      return;
+    }
+    if (timeoutMs < 0 || timeoutMs > kElsewhereCheckMs) timeoutMs = kElsewhereCheckMs;
+  }
   SDL_Event event;
   const int got = timeoutMs < 0 ? SDL_WaitEvent(&event) : SDL_WaitEventTimeout(&event, timeoutMs);
   if (got == 0) return;
