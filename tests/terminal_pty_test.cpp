@@ -122,6 +122,9 @@ TEST(TerminalPty, AForcedProtocolTheTerminalLacksIsSaidForTwoSeconds) {
     PseudoTerminal program({"--display=terminal", std::string("--graphics=") + c.graphics}, {"LANG=C.UTF-8"}, 80, 25, 8,
                            16);
     ASSERT_TRUE(program.ReadUntilText("\x1b[c")) << program.Shown();
+    // The notice cannot show before the answer is typed, so its two seconds are counted from
+    // here, however late this test comes to read the screen.
+    const auto answeredAt = std::chrono::steady_clock::now();
     program.Type(c.answer);
     // The first screen whole: its frame ends after the question.
     ASSERT_TRUE(program.ReadUntil([](const std::string& shown) {
@@ -135,9 +138,8 @@ TEST(TerminalPty, AForcedProtocolTheTerminalLacksIsSaidForTwoSeconds) {
       EXPECT_EQ(program.Shown().find("Il terminale"), std::string::npos);
     } else {
       EXPECT_TRUE(lastRowHasNotice(program.Shown())) << ScreenOf(program.Shown()).Row(24);
-      const auto shownAt = std::chrono::steady_clock::now();
       EXPECT_TRUE(program.ReadUntil([&](const std::string& shown) { return !lastRowHasNotice(shown); }));
-      EXPECT_GE(std::chrono::steady_clock::now() - shownAt, std::chrono::milliseconds(1800));
+      EXPECT_GE(std::chrono::steady_clock::now() - answeredAt, std::chrono::milliseconds(1800));
     }
     program.Type("\x03");
     EXPECT_EQ(program.Wait(), 130);
