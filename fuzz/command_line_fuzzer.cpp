@@ -2,7 +2,7 @@
 // Any words (NUL-separated) after any command's name through the command-line parser: it reads
 // them without fault, and what it gives is what it was given: options the command or every
 // command takes, positionals among the words, an error of one line (unless a word it names
-// holds a line break itself: the message quotes the word as it is).
+// holds a line break itself: the error quotes the word as it is, and the line printed escapes it).
 #include <cstddef>
 #include <cstdint>
 #include <string>

@@ -82,6 +82,27 @@ TEST(CommandLine, UnknownOptionIsOneFormWhereverItIs) {
   EXPECT_EQ(helpWithValue.status, 2);
 }
 
+// A message stays one line whatever the words it quotes hold: a line break, a tab or an escape
+// sequence typed on the command line is shown escaped, never sent to the terminal as it is.
+TEST(CommandLine, AMessageIsOneLineWhateverTheWordsItQuotes) {
+  const struct {
+    std::vector<std::string> args;
+    std::string err;
+  } cases[] = {
+      {{"--bo\ngus"}, "traccia: unknown option '--bo\\ngus'\nTry 'traccia --help' for more information.\n"},
+      {{"sample", "w", "--from", "1\n2", "--to", "3"}, "traccia: --from '1\\n2' is not a number\n"},
+      {{"sample", "w", "--from", "\x1b]0;title\a\t", "--to", "3"},
+       "traccia: --from '\\x1b]0;title\\x07\\t' is not a number\n"},
+      {{"nonsense\r"}, "traccia: unknown command 'nonsense\\r'\nTry 'traccia --help' for more information.\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Joined(c.args));
+    const ProgramRun run = RunTraccia(c.args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, c.err);
+  }
+}
+
 // --help names every option of the command in the form help2man reads, and where faults go.
 TEST(CommandLine, HelpListsEveryOptionInTheGnuForm) {
   const struct {
