@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// traccia on a bare pseudo-terminal that never answers a query, its raw output read as a
-// terminal would show it: the colours it chooses by what the terminal says of itself, and the
-// terminals it refuses before writing anything.
+// traccia on a bare pseudo-terminal that answers no query but those a test types, its raw
+// output read as a terminal would show it: the colours it chooses by what the terminal says of
+// itself, the mouse's reports it asks for, and the terminals it refuses before writing anything.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -143,6 +143,70 @@ TEST(TerminalPty, AForcedProtocolTheTerminalLacksIsSaidForTwoSeconds) {
     }
     program.Type("\x03");
     EXPECT_EQ(program.Wait(), 130);
+  }
+}
+
+// The mouse in pixels (1016) where the terminal's answer says it knows them, turned on with
+// SGR 1006 at the plot and off after it, or when Ctrl-C ends the program there; a pixel of
+// the sixel picture, shrunk to 512 x 384 over 8 x 16 cells, moves the readout to the sample
+// under it. A terminal that does not answer gets cell reports alone, and never 1016.
+TEST(TerminalPty, PixelReportsWhereTheTerminalKnowsThem) {
+  const struct {
+    const char* answers;  // to the mode's query and the device attributes
+    bool pixels;
+    const char* click;    // frame column 450 (sample 125), or cell 45 (column 445, sample 123)
+    const char* abscissa;
+    const char* ordinate;
+    bool endAtPlot;       // Ctrl-C at the plot, else Esc first
+  } cases[] = {
+      {"\x1b[?1016;2$y\x1b[?62;4;22c", true, "\x1b[<0;361;193M\x1b[<0;361;193m", " 7.50E-01", " 6.82E-01", false},
+      {"\x1b[?1016;1$y\x1b[?62;4;22c", true, "\x1b[<0;361;193M", " 7.50E-01", " 6.82E-01", true},
+      {"\x1b[?62;4;22c", false, "\x1b[<0;45;12M\x1b[<0;45;12m", " 6.90E-01", " 6.37E-01", false},
+      {"\x1b[?1016;0$y\x1b[?62;4;22c", false, "\x1b[<0;45;12M", " 6.90E-01", " 6.37E-01", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(std::string(c.answers)));
+    PseudoTerminal program({"--display=terminal"}, {"LANG=C.UTF-8"}, 80, 25, 8, 16);
+    ASSERT_TRUE(program.ReadUntilText("\x1b[?1016$p\x1b[c")) << program.Shown();
+    program.Type(c.answers);
+    ASSERT_TRUE(program.ReadUntilText("(1 o 2)")) << program.Shown();
+    program.Type("1\rsin(w)\r-3\r3\r");
+    // The readout's values stand on the last row, under the picture.
+    const auto readoutShows = [](const std::string& shown, const std::string& abscissa, const std::string& ordinate) {
+      const std::string row = ScreenOf(shown).Row(24);
+      return row.find("ascissa = " + abscissa) != std::string::npos && row.find("ordinata = " + ordinate) != std::string::npos;
+    };
+    ASSERT_TRUE(program.ReadUntil([&](const std::string& shown) {
+      return shown.find("\x1b[?1006h") != std::string::npos && readoutShows(shown, " 0.00E+00", " 0.00E+00");
+    })) << ScreenOf(program.Shown()).Row(24);
+    const std::size_t mouseOn = program.Shown().find("\x1b[?1006h");
+    EXPECT_EQ(program.Shown().find("\x1b[?1016h") != std::string::npos, c.pixels);
+    if (c.pixels) {
+      EXPECT_GT(program.Shown().find("\x1b[?1016h"), mouseOn);  // after 1006, or cells again
+    }
+    program.Type(c.click);
+    ASSERT_TRUE(program.ReadUntil([&](const std::string& shown) { return readoutShows(shown, c.abscissa, c.ordinate); }))
+        << ScreenOf(program.Shown()).Row(24);
+    if (c.endAtPlot) {
+      program.Type("\x03");
+      EXPECT_EQ(program.Wait(), 130);
+    } else {
+      program.Type("\x1b");
+      ASSERT_TRUE(program.ReadUntilText("Vuoi cambiare")) << program.Shown();
+    }
+    const std::string& shown = program.Shown();
+    const std::size_t mouseOff = shown.find("\x1b[?1006l", mouseOn);
+    EXPECT_NE(mouseOff, std::string::npos);
+    if (c.pixels) {
+      EXPECT_NE(shown.find("\x1b[?1016l", shown.find("\x1b[?1016h")), std::string::npos);
+    } else {
+      EXPECT_EQ(shown.find("\x1b[?1016h"), std::string::npos);
+      EXPECT_EQ(shown.find("\x1b[?1016l"), std::string::npos);
+    }
+    if (!c.endAtPlot) {
+      program.Type("\x03");
+      EXPECT_EQ(program.Wait(), 130);
+    }
   }
 }
 

@@ -36,6 +36,10 @@ void ReadCsiAnswer(std::string_view body, char final, TerminalAnswers* answers) 
       answers->sixelWidth = numbers[2];
       answers->sixelHeight = numbers[3];
     }
+  } else if (final == 'y' && !body.empty() && body[0] == '?') {
+    const std::vector<int> numbers = Parameters(body.substr(1));
+    if (numbers.size() == 2 && numbers[0] == 1016)
+      answers->pixelMouse = numbers[1] == 1 || numbers[1] == 2 || numbers[1] == 3;
   } else if (final == 't') {
     const std::vector<int> numbers = Parameters(body);
     if (numbers.size() == 3 && numbers[0] == 6) {
@@ -70,13 +74,15 @@ const char* GraphicsName(Graphics graphics) {
 
 std::string TerminalQueries(QueryRoute route) {
   const std::string kitty = "\x1b_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA\x1b\\";  // a 1 x 1 picture, only checked
-  const std::string rest = "\x1b[16t\x1b[14t\x1b[?2;1;0S\x1b[?2;4;0S\x1b[c";
+  const std::string sizes = "\x1b[16t\x1b[14t\x1b[?2;1;0S\x1b[?2;4;0S";
+  const std::string pixelMouse = "\x1b[?1016$p";
+  const std::string attributes = "\x1b[c";
   switch (route) {
-    case QueryRoute::kDirect: return kitty + rest;
-    case QueryRoute::kThroughTmux: return ForTmux(kitty + rest);
-    case QueryRoute::kMultiplexer: return rest;
+    case QueryRoute::kDirect: return kitty + sizes + pixelMouse + attributes;
+    case QueryRoute::kThroughTmux: return pixelMouse + ForTmux(kitty + sizes + attributes);
+    case QueryRoute::kMultiplexer: return sizes + pixelMouse + attributes;
   }
-  return rest;
+  return sizes + pixelMouse + attributes;
 }
 
 TerminalAnswers ReadAnswers(std::string_view bytes, std::string* keys, std::size_t* consumed) {
@@ -98,7 +104,13 @@ TerminalAnswers ReadAnswers(std::string_view bytes, std::string* keys, std::size
       while (end < bytes.size() && ((bytes[end] >= '0' && bytes[end] <= '9') || bytes[end] == ';' || bytes[end] == '?'))
         ++end;
       if (end == bytes.size()) break;
-      if (bytes[end] == 'c' || bytes[end] == 't' || (bytes[end] == 'S' && bytes[i + 2] == '?')) {
+      // A mode's report, CSI ? mode ; Ps $ y, is read by its final byte after the dollar.
+      const bool modeReport = bytes[end] == '$' && bytes[i + 2] == '?';
+      if (modeReport && end + 1 == bytes.size()) break;
+      if (modeReport && bytes[end + 1] == 'y') {
+        ReadCsiAnswer(bytes.substr(i + 2, end - i - 2), 'y', &answers);
+        ++end;
+      } else if (bytes[end] == 'c' || bytes[end] == 't' || (bytes[end] == 'S' && bytes[i + 2] == '?')) {
         ReadCsiAnswer(bytes.substr(i + 2, end - i - 2), bytes[end], &answers);
       } else {
         keys->append(bytes.substr(i, end + 1 - i));  // a key such as CSI 1 ; 5 C

@@ -26,8 +26,9 @@ struct TerminalEnvironment {
 };
 
 // What the terminal says of itself when asked: the kitty graphics query, CSI 16 t and CSI 14 t,
-// the largest sixel picture (XTSMGRAPHICS), then the primary device attributes, which every
-// terminal answers, so their answer ends it.
+// the largest sixel picture (XTSMGRAPHICS), whether it knows the mouse's pixel reports
+// (DECRQM of mode 1016), then the primary device attributes, which every terminal answers,
+// so their answer ends it.
 struct TerminalAnswers {
   bool attributesAnswered = false;
   bool sixel = false;          // a 4 among the attributes
@@ -35,6 +36,10 @@ struct TerminalAnswers {
   int cellWidth = 0, cellHeight = 0;      // CSI 16 t
   int windowWidth = 0, windowHeight = 0;  // CSI 14 t, the text area in pixels
   int sixelWidth = 0, sixelHeight = 0;    // XTSMGRAPHICS: CSI ? 2 ; 0 ; W ; H S
+  // CSI ? 1016 ; Ps $ y with Ps 1, 2 or 3: the mode is known (set, reset, or always set), so
+  // that a report after it is turned on is in pixels. Unanswered, the reports stay in cells,
+  // which pixel reports could not be told from.
+  bool pixelMouse = false;
 };
 
 // How the queries reach the terminal: straight; wrapped, so that tmux passes them to the
@@ -42,7 +47,9 @@ struct TerminalAnswers {
 // query for a title (tmux) or a status line (screen), so that it is left out.
 enum class QueryRoute { kDirect, kThroughTmux, kMultiplexer };
 
-// The queries, in that order, each with q-less ids the answers can be told by.
+// The queries, in that order, each with q-less ids the answers can be told by. The mouse's
+// mode is asked of whoever will be told to turn it on: never through tmux's passthrough, since
+// tmux itself reports the mouse to the program.
 std::string TerminalQueries(QueryRoute route);
 // Takes the answers out of what the terminal has sent so far; the other bytes (keys typed
 // meanwhile, in their order) are appended to *keys. An answer cut short at the end is left

@@ -15,6 +15,7 @@ TEST(GraphicsChoice, AnswersAreReadAndTypedKeysKeptInOrder) {
     int cellWidth, cellHeight, windowWidth;
     const char* keys;
     int consumed;  // -1: all of it
+    bool pixelMouse = false;
   } cases[] = {
       {"\x1b[?62;4;6;22c", true, true, false, 0, 0, 0, "", -1},  // xterm as a VT340
       {"\x1b[?1;2c", true, false, false, 0, 0, 0, "", -1},        // tmux, no sixel
@@ -25,6 +26,16 @@ TEST(GraphicsChoice, AnswersAreReadAndTypedKeysKeptInOrder) {
       {"\x1b[D\x1b[?1;4c", true, true, false, 0, 0, 0, "\x1b[D", -1},  // an arrow typed meanwhile
       {"\x1b[?62;4", false, false, false, 0, 0, 0, "", 0},             // the answer still coming
       {"x\x1b_Gi=31;O", false, false, false, 0, 0, 0, "x", 1},
+      // The mouse's pixel reports: known as set, reset or always set; unknown, always reset.
+      {"\x1b[?1016;2$y\x1b[?62;4c", true, true, false, 0, 0, 0, "", -1, true},
+      {"\x1b[?1016;1$y\x1b[?1;2c", true, false, false, 0, 0, 0, "", -1, true},
+      {"\x1b[?1016;3$y\x1b[?1;2c", true, false, false, 0, 0, 0, "", -1, true},
+      {"\x1b[?1016;0$y\x1b[?1;2c", true, false, false, 0, 0, 0, "", -1, false},
+      {"\x1b[?1016;4$y\x1b[?1;2c", true, false, false, 0, 0, 0, "", -1, false},
+      {"\x1b[?1006;1$y\x1b[?1;2c", true, false, false, 0, 0, 0, "", -1, false},   // another mode
+      {"\x1b[?1016$y\x1b[?1;2c", true, false, false, 0, 0, 0, "", -1, false},     // no state
+      {"a\x1b[?1016;2$", false, false, false, 0, 0, 0, "a", 1},                    // still coming
+      {"\x1b[?1016;2$x", false, false, false, 0, 0, 0, "\x1b[?1016;2$x", -1},      // no report
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(std::string(c.bytes)));
@@ -37,6 +48,7 @@ TEST(GraphicsChoice, AnswersAreReadAndTypedKeysKeptInOrder) {
     EXPECT_EQ(answers.cellWidth, c.cellWidth);
     EXPECT_EQ(answers.cellHeight, c.cellHeight);
     EXPECT_EQ(answers.windowWidth, c.windowWidth);
+    EXPECT_EQ(answers.pixelMouse, c.pixelMouse);
     EXPECT_EQ(keys, c.keys);
     EXPECT_EQ(consumed, c.consumed < 0 ? std::string(c.bytes).size() : std::size_t(c.consumed));
   }
@@ -100,17 +112,20 @@ TEST(GraphicsChoice, TheLargestSixelPicture) {
 }
 
 // Straight, every query; through tmux, all of them wrapped, so that tmux sees no kitty query
-// it would take for the pane's title; to a multiplexer, no kitty query at all. The device
-// attributes come last, since their answer ends the wait.
+// it would take for the pane's title, but the mouse's mode, asked of tmux, which reports the
+// mouse; to a multiplexer, no kitty query at all. The device attributes come last, since their
+// answer ends the wait.
 TEST(GraphicsChoice, TheQueriesByTheirRoute) {
   const std::string direct = TerminalQueries(QueryRoute::kDirect);
   EXPECT_EQ(direct.rfind("\x1b_Gi=31,", 0), 0u);
   EXPECT_NE(direct.find("\x1b[?2;1;0S"), std::string::npos);
-  EXPECT_EQ(direct.substr(direct.size() - 3), "\x1b[c");
-  EXPECT_EQ(TerminalQueries(QueryRoute::kThroughTmux), ForTmux(direct));
+  EXPECT_EQ(direct.substr(direct.size() - 12), "\x1b[?1016$p\x1b[c");
+  std::string wrapped = direct;
+  wrapped.erase(wrapped.size() - 12, 9);
+  EXPECT_EQ(TerminalQueries(QueryRoute::kThroughTmux), "\x1b[?1016$p" + ForTmux(wrapped));
   const std::string multiplexer = TerminalQueries(QueryRoute::kMultiplexer);
   EXPECT_EQ(multiplexer.find("\x1b_"), std::string::npos);
-  EXPECT_EQ(multiplexer.substr(multiplexer.size() - 3), "\x1b[c");
+  EXPECT_EQ(multiplexer.substr(multiplexer.size() - 12), "\x1b[?1016$p\x1b[c");
 }
 
 TEST(GraphicsChoice, AnswersChooseKittyThenSixelElseSymbols) {

@@ -13,7 +13,8 @@ namespace traccia {
 struct TerminalInput {
   // A key, Ctrl-C, Ctrl-Z, or the terminal's answer to a query, come late: never a key. Or
   // the left mouse button pressed or dragged, reported (SGR 1006) at the 1-based cell key.x,
-  // key.y; the mouse's other reports are kAnswer, to be passed over.
+  // key.y, or at the 1-based pixel while the terminal reports pixels (1016); the mouse's other
+  // reports are kAnswer, to be passed over.
   enum class Kind { kKey, kInterrupt, kSuspend, kAnswer, kPointer } kind = Kind::kKey;
   Key key;
 };
@@ -25,8 +26,9 @@ constexpr int kEscapeDelayMs = 25;
 // Backspace, Esc, the arrows, the function keys and the editing keys as their PC scan codes)
 // and sets *used to the bytes it took. nullopt, with *used 0, when bytes could be the start of
 // a longer sequence: unless no more can come (complete), the caller waits for more. The
-// answers of the start-up queries (CSI ? ... c, CSI ... t, CSI ? ... S, ESC _ G ... ESC \) are
-// known whenever they come, since a slow link may bring them after the program has started.
+// answers of the start-up queries (CSI ? ... c, CSI ... t, CSI ? ... S, CSI ? ... $ y,
+// ESC _ G ... ESC \) are known whenever they come, since a slow link may bring them after the
+// program has started.
 std::optional<TerminalInput> DecodeInput(std::string_view bytes, bool complete, std::size_t* used);
 
 }  // namespace traccia

@@ -63,6 +63,7 @@ TEST(KeyDecoder, KeysAsThePcKeyboardGivesThem) {
       {"\x1b[4;400;640t", false, 12, Kind::kAnswer, {}},
       {"\x1b[?1;0;1024S", false, 12, Kind::kAnswer, {}},
       {"\x1b[?2026;2$y", false, 11, Kind::kAnswer, {}},
+      {"\x1b[?1016;1$y", false, 11, Kind::kAnswer, {}},
       {"\x1b_Gi=31;OK\x1b\\a", false, 12, Kind::kAnswer, {}},
       {"\x1b_Gi=31;ENOENT:no such\x1b\\", true, 24, Kind::kAnswer, {}},
       {"\x1b_Gi=31;O", false, 0, Kind::kKey, {}},  // its end is waited for

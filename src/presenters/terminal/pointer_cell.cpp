@@ -15,4 +15,7 @@ std::optional<Key> PointerAtCell(int column, int row, double spanColumns, double
   return Key::PointerAt(int(x), int(y));
 }
 
+// A pixel of the picture is a cell one pixel large: the same middle, over the same span.
+std::optional<Key> PointerAtPixel(int x, int y, int width, int height) { return PointerAtCell(x, y, width, height); }
+
 }  // namespace traccia

@@ -12,4 +12,9 @@ namespace traccia {
 // inside a cell): the pixel under the cell's middle, nullopt outside the frame.
 std::optional<Key> PointerAtCell(int column, int row, double spanColumns, double spanRows);
 
+// The pointer on the frame for the mouse at the 1-based pixel (x, y) of the terminal's text
+// area, the frame drawn from its top-left pixel width x height pixels large: the frame's pixel
+// under the middle of that one, as the picture was scaled; nullopt outside the frame.
+std::optional<Key> PointerAtPixel(int x, int y, int width, int height);
+
 }  // namespace traccia

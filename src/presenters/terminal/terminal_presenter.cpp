@@ -288,21 +288,36 @@ void TerminalPresenter::ShowText(const Display& display) {
 }
 
 void TerminalPresenter::ReportMouse(bool on) {
-  if (on == mouseReported_) return;
+  // Pixels where the terminal said it knows them and they can be placed on the frame: over a
+  // picture, or over symbols in cells of a known size.
+  const bool pixels = on && probe_.answers.pixelMouse &&
+                      (probe_.plan.graphics != Graphics::kSymbols || probe_.geometry.cellWidth > 0);
+  std::string modes;
+  if (mousePixels_ && !pixels) modes += "\x1b[?1016l";
+  if (on != mouseReported_) modes += on ? "\x1b[?1002h\x1b[?1006h" : "\x1b[?1006l\x1b[?1002l";
+  // After 1006, which would otherwise choose cells again.
+  if (pixels && !mousePixels_) modes += "\x1b[?1016h";
   mouseReported_ = on;
-  WriteToTerminal(on ? "\x1b[?1002h\x1b[?1006h" : "\x1b[?1006l\x1b[?1002l");
+  mousePixels_ = pixels;
+  if (!modes.empty()) WriteToTerminal(modes);
 }
 
-// The cell reported, on the frame where the plot is shown: the picture from the top-left cell,
-// or the symbols over every row but the last.
-std::optional<Key> TerminalPresenter::PointerOnFrame(const Key& cell) const {
+// The cell or pixel reported, on the frame where the plot is shown: the picture from the
+// top-left cell, or the symbols over every row but the last.
+std::optional<Key> TerminalPresenter::PointerOnFrame(const Key& reported) const {
   if (!shown_.GraphicsMode() || tooSmall_ || !mouseReported_) return std::nullopt;
-  if (!pictureShown_) return PointerAtCell(cell.x, cell.y, screen_.Columns(), screen_.Rows() - 1);
-  const PictureArea& area = pictureArea_;
   const TerminalGeometry& geometry = probe_.geometry;
+  if (!pictureShown_) {
+    if (mousePixels_)
+      return PointerAtPixel(reported.x, reported.y, screen_.Columns() * geometry.cellWidth,
+                            (screen_.Rows() - 1) * geometry.cellHeight);
+    return PointerAtCell(reported.x, reported.y, screen_.Columns(), screen_.Rows() - 1);
+  }
+  const PictureArea& area = pictureArea_;
+  if (mousePixels_) return PointerAtPixel(reported.x, reported.y, area.pixelWidth, area.pixelHeight);
   const double columns = geometry.cellWidth > 0 ? double(area.pixelWidth) / geometry.cellWidth : area.columns;
   const double rows = geometry.cellHeight > 0 ? double(area.pixelHeight) / geometry.cellHeight : area.rows;
-  return PointerAtCell(cell.x, cell.y, columns, rows);
+  return PointerAtCell(reported.x, reported.y, columns, rows);
 }
 
 void TerminalPresenter::ShowGraphics(const Display& display) {
@@ -338,6 +353,7 @@ void TerminalPresenter::ShowGraphics(const Display& display) {
       return;
     }
     probe_.plan.graphics = Graphics::kSymbols;  // the picture cannot be made: symbols will do
+    ReportMouse(true);  // in cells again where the symbols' pixels are not known
   }
   // The last row stays free, as under a picture.
   const int columns = screen_.Columns();

@@ -62,10 +62,11 @@ class TerminalPresenter : public Presenter {
   void ShowText(const Display& display);
   void ShowGraphics(const Display& display);
   void RemovePicture();
-  // Mouse reports (the left button, SGR 1006) are asked for at the plot alone, and stopped
-  // when it ends, and before the terminal is given back on every way out.
+  // Mouse reports (the left button, SGR 1006, in pixels with 1016 where the terminal knows
+  // it) are asked for at the plot alone, and stopped when it ends, and before the terminal is
+  // given back on every way out.
   void ReportMouse(bool on);
-  std::optional<Key> PointerOnFrame(const Key& cell) const;
+  std::optional<Key> PointerOnFrame(const Key& reported) const;
   bool WriteToTerminal(const std::string& bytes);
   // After a write that did not get through: a signal ended it, or the terminal has gone.
   void EndAfterFailedWrite();
@@ -85,6 +86,7 @@ class TerminalPresenter : public Presenter {
   ShownDisplay shown_;
   bool pictureShown_ = false;
   bool mouseReported_ = false;
+  bool mousePixels_ = false;  // 1016 on: the reports are pixels
   PictureArea pictureArea_;  // where the picture shown is
   TextCells lastText_{};  // the cells of the last text screen shown
   std::string frame_;  // the last picture write, kept to reuse its memory
