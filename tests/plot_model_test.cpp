@@ -14,14 +14,14 @@
 #include "dialogue/dialogue.h"
 #include "presenters/headless/key_script.h"
 #include "support/program_run.h"
-#include "support/scripted_presenter.h"
+#include "support/headless_in_memory.h"
 
 namespace traccia {
 namespace {
 
 namespace fs = std::filesystem;
 
-using support::ScriptedPresenter;
+using support::HeadlessInMemory;
 
 // The text's own pixels, drawn alone on a screen of their own.
 std::vector<uint8_t> TextPixels(const PlotText& text) {
@@ -130,7 +130,7 @@ class ModelCheck {
 // Runs the dialogue on the keys, checking the model at every wait in the plot; the number of
 // such waits.
 int CheckedWaits(const std::string& script) {
-  ScriptedPresenter presenter(ParseKeyScript(script).steps);
+  HeadlessInMemory presenter(ParseKeyScript(script).steps);
   Devices devices(presenter);
   int checked = 0;
   presenter.onWaitKey = [&] {

@@ -16,7 +16,7 @@
 #include "presenters/window/window_frame.h"
 #include "support/png_reading.h"
 #include "support/program_run.h"
-#include "support/scripted_presenter.h"
+#include "support/headless_in_memory.h"
 #include "support/x_display.h"
 
 namespace traccia::support {

@@ -7,20 +7,20 @@
 #include <string>
 #include <vector>
 
-#include "support/scripted_presenter.h"
+#include "support/headless_in_memory.h"
 
 namespace traccia {
 namespace {
 
-using support::ScriptedPresenter;
+using support::HeadlessInMemory;
 
 // What the display was in when a presenter was last shown it to pause on.
-class Pausing : public ScriptedPresenter {
+class Pausing : public HeadlessInMemory {
  public:
-  using ScriptedPresenter::ScriptedPresenter;
+  using HeadlessInMemory::HeadlessInMemory;
   void Sleep(int ms, const Display& display) override {
     pausedOn.push_back(display);
-    ScriptedPresenter::Sleep(ms, display);
+    HeadlessInMemory::Sleep(ms, display);
   }
   std::vector<Display> pausedOn;
 };
@@ -30,9 +30,9 @@ class Pausing : public ScriptedPresenter {
 // mode once when the plot ends, so that it can close.
 TEST(SplitPresenter, TextAndGraphicsGoEachToTheirOwnPresenter) {
   auto textOwned = std::make_unique<Pausing>("ab");
-  auto graphicsOwned = std::make_unique<ScriptedPresenter>("<Right><Esc>");
+  auto graphicsOwned = std::make_unique<HeadlessInMemory>("<Right><Esc>");
   Pausing& text = *textOwned;
-  ScriptedPresenter& graphics = *graphicsOwned;
+  HeadlessInMemory& graphics = *graphicsOwned;
   SplitPresenter split(std::move(textOwned), std::move(graphicsOwned));
   Display display;
 
@@ -45,15 +45,15 @@ TEST(SplitPresenter, TextAndGraphicsGoEachToTheirOwnPresenter) {
   split.StopTone();
   EXPECT_EQ(split.WaitKey(display)->code, 27);
   EXPECT_EQ(text.waits, 1);
-  EXPECT_EQ(text.events, (std::vector<std::string>{"0 pause 0", "0 tone off"}));
+  EXPECT_EQ(text.Events(), (std::vector<std::string>{"0 pause 0", "0 tone off"}));
   ASSERT_EQ(text.pausedOn.size(), 1u);
   EXPECT_FALSE(text.pausedOn[0].graphicsMode);
   EXPECT_EQ(text.pausedOn[0].Cell(10, 20).character, '3');
-  EXPECT_EQ(graphics.events, (std::vector<std::string>{"0 tone 220", "0 pause 400", "400 tone off"}));
+  EXPECT_EQ(graphics.Events(), (std::vector<std::string>{"0 tone 220", "0 pause 400", "400 tone off"}));
 
   display.graphicsMode = false;
   EXPECT_EQ(split.WaitKey(display)->code, 'b');
-  EXPECT_EQ(graphics.events.back(), "400 pause 0");
+  EXPECT_EQ(graphics.Events().back(), "400 pause 0");
   EXPECT_EQ(graphics.waits, 2);
 
   EXPECT_FALSE(split.WaitKey(display).has_value());

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "support/scripted_presenter.h"
+#include "support/headless_in_memory.h"
 
 namespace traccia {
 namespace {
 
-using support::ScriptedPresenter;
+using support::HeadlessInMemory;
 
 // The console reads raw character codes, control characters and code page 437 bytes included,
 // which a script's UTF-8 cannot all spell: every byte a character key, '\x01' the left arrow.
@@ -26,7 +26,7 @@ std::vector<ScriptStep> Keys(std::string_view bytes) {
 
 class ConsoleTest : public testing::Test {
  protected:
-  void Type(std::string_view bytes) { presenter = ScriptedPresenter(Keys(bytes)); }
+  void Type(std::string_view bytes) { presenter = HeadlessInMemory(Keys(bytes)); }
   // Screen row (1-based) as text, trailing blanks cut.
   std::string Row(int row) const {
     std::string text;
@@ -38,7 +38,7 @@ class ConsoleTest : public testing::Test {
   std::pair<int, int> Cursor() const { return {display.cursorColumn + 1, display.cursorRow + 1}; }
 
   Display display;
-  ScriptedPresenter presenter;
+  HeadlessInMemory presenter;
   TextConsole console{display, presenter};
 };
 
@@ -230,7 +230,7 @@ TEST_F(ConsoleTest, ReadAnswerGivesTheFirstCharacterOr13) {
 }
 
 TEST_F(ConsoleTest, WaitKeyGivesExtendedKeysAsZeroAndThenTheirScanCode) {
-  presenter = ScriptedPresenter("<Left><Esc><Down>a");
+  presenter = HeadlessInMemory("<Left><Esc><Down>a");
   EXPECT_EQ(console.WaitKey(), 0);
   EXPECT_EQ(presenter.waits, 1);
   EXPECT_EQ(console.WaitKey(), 75);
@@ -243,7 +243,7 @@ TEST_F(ConsoleTest, WaitKeyGivesExtendedKeysAsZeroAndThenTheirScanCode) {
 }
 
 TEST_F(ConsoleTest, ThePointerPassesByTheLinesAndKeysButComesToWhoAsksForIt) {
-  presenter = ScriptedPresenter("a<click 10 20>b\n<click 1 2><Left><click 3 4>x");
+  presenter = HeadlessInMemory("a<click 10 20>b\n<click 1 2><Left><click 3 4>x");
   EXPECT_EQ(console.ReadLine(255), "ab");
   EXPECT_EQ(Row(1), "ab");
   EXPECT_EQ(console.WaitKey(), 0);  // the left arrow, the click before it passed by
@@ -276,7 +276,7 @@ TEST_F(ConsoleTest, PausesAndTonesGoToThePresenter) {
   console.StartTone(220);
   console.Pause(400);
   console.StopTone();
-  EXPECT_EQ(presenter.events, (std::vector<std::string>{"0 tone 19", "0 tone 220", "0 pause 400", "400 tone off"}));
+  EXPECT_EQ(presenter.Events(), (std::vector<std::string>{"0 tone 19", "0 tone 220", "0 pause 400", "400 tone off"}));
 }
 
 }  // namespace

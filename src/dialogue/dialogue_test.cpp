@@ -7,16 +7,16 @@
 #include <string>
 
 #include "devices/devices.h"
-#include "support/scripted_presenter.h"
+#include "support/headless_in_memory.h"
 
 namespace traccia {
 namespace {
 
-using support::ScriptedPresenter;
+using support::HeadlessInMemory;
 using support::ScriptSteps;
 
 int RunOn(std::vector<ScriptStep> steps) {
-  ScriptedPresenter presenter(std::move(steps));
+  HeadlessInMemory presenter(std::move(steps));
   Devices devices(presenter);
   return StatusCode(RunDialogue(devices));
 }

@@ -12,7 +12,7 @@
 
 #include "plotter/plot.h"
 #include "support/plot_testing.h"
-#include "support/scripted_presenter.h"
+#include "support/headless_in_memory.h"
 
 namespace traccia {
 namespace {
@@ -21,7 +21,7 @@ using support::Identity;
 using support::Num;
 using support::OneCurve;
 using support::Repeated;
-using support::ScriptedPresenter;
+using support::HeadlessInMemory;
 
 // A white cross centred on (x, y), 9 pixels to each side of the centre and no further.
 void ExpectCross(const std::vector<uint8_t>& screen, int x, int y) {
@@ -68,7 +68,7 @@ class CursorLoop : public ::testing::Test {
  protected:
   // The keys of script, "<snap NAME>" keeping the screen as it is when the next key is asked for.
   void Run(const std::string& script) {
-    presenter = std::make_unique<ScriptedPresenter>(script);
+    presenter = std::make_unique<HeadlessInMemory>(script);
     devices = std::make_unique<Devices>(*presenter);
     if (curves.twoCurves) {
       PlotTwoCurves(*devices, curves.xs, curves.ys1, curves.ys2, curves.count, curves.title1, curves.title2,
@@ -77,26 +77,26 @@ class CursorLoop : public ::testing::Test {
       PlotOneCurve(*devices, curves.xs, curves.ys1, curves.count, curves.title1, curves.xLabel, curves.yLabel);
     }
   }
-  const std::vector<uint8_t>& Screen(std::size_t i) const { return presenter->snapshots.at(i).display.pixels; }
+  const std::vector<uint8_t>& Screen(std::size_t i) const { return presenter->Snapshots().at(i).display.pixels; }
   int Pauses(int ms) const {
     int n = 0;
-    for (const std::string& e : presenter->events) n += e.ends_with(" pause " + std::to_string(ms));
+    for (const std::string& e : presenter->Events()) n += e.ends_with(" pause " + std::to_string(ms));
     return n;
   }
   int Tones() const {
     int n = 0;
-    for (const std::string& e : presenter->events) n += e.ends_with(" tone 220");
+    for (const std::string& e : presenter->Events()) n += e.ends_with(" tone 220");
     return n;
   }
 
   PlotCurves curves = OneCurve("-25", "25", Identity);
-  std::unique_ptr<ScriptedPresenter> presenter;
+  std::unique_ptr<HeadlessInMemory> presenter;
   std::unique_ptr<Devices> devices;
 };
 
 TEST_F(CursorLoop, StartsOnTheMiddleSampleWithItsReadout) {
   Run("<snap start><Esc>");
-  ASSERT_EQ(presenter->snapshots.size(), 1u);
+  ASSERT_EQ(presenter->Snapshots().size(), 1u);
   const std::vector<uint8_t>& screen = Screen(0);
   // Sample 100 of y = w over [-25, 25] is the origin.
   ExpectCross(screen, 390, 240);
@@ -108,13 +108,13 @@ TEST_F(CursorLoop, StartsOnTheMiddleSampleWithItsReadout) {
 
 TEST_F(CursorLoop, ArrowsMoveOneSampleAndTheEndsBeep) {
   Run(Repeated("<Left>", 100) + "<snap a><Left><snap b>" + Repeated("<Right>", 200) + "<snap c><Right><snap d><Esc>");
-  ASSERT_EQ(presenter->snapshots.size(), 4u);
+  ASSERT_EQ(presenter->Snapshots().size(), 4u);
   EXPECT_EQ(Screen(0), PlotOnSample(curves, 0));
   EXPECT_EQ(Screen(1), PlotOnSample(curves, 0));
   EXPECT_EQ(Screen(2), PlotOnSample(curves, 200));
   EXPECT_EQ(Screen(3), PlotOnSample(curves, 200));
   // Only the 101st left press and the 201st right press beep; every move pauses 1 ms.
-  const std::vector<std::string>& events = presenter->events;
+  const std::vector<std::string>& events = presenter->Events();
   ASSERT_EQ(events.size(), 100u + 4 + 200 + 4);
   for (int i = 0; i < 100; ++i) EXPECT_EQ(events[i], std::to_string(i) + " pause 1") << i;
   EXPECT_EQ(events[100], "100 tone 220");
@@ -128,16 +128,16 @@ TEST_F(CursorLoop, ArrowsMoveOneSampleAndTheEndsBeep) {
 
 TEST_F(CursorLoop, TypedCapitalsMoveLowerCaseAndOtherKeysDoNot) {
   Run("K<snap a>MM<snap b>km\nx<snap c><Esc>");
-  ASSERT_EQ(presenter->snapshots.size(), 3u);
+  ASSERT_EQ(presenter->Snapshots().size(), 3u);
   EXPECT_EQ(Screen(0), PlotOnSample(curves, 99));
   EXPECT_EQ(Screen(1), PlotOnSample(curves, 101));
   EXPECT_EQ(Screen(2), PlotOnSample(curves, 101));
-  EXPECT_EQ(presenter->events.size(), 3u);  // a 1 ms pause after each move, nothing else
+  EXPECT_EQ(presenter->Events().size(), 3u);  // a 1 ms pause after each move, nothing else
 }
 
 TEST_F(CursorLoop, UpAndDownBeep400MsAt220HzAndMoveNothing) {
   Run("<Up><Down><snap a>HP<Esc>");
-  EXPECT_EQ(presenter->events, (std::vector<std::string>{"0 tone 220", "0 pause 400", "400 tone off", "400 tone 220",
+  EXPECT_EQ(presenter->Events(), (std::vector<std::string>{"0 tone 220", "0 pause 400", "400 tone off", "400 tone 220",
                                                          "400 pause 400", "800 tone off", "800 tone 220",
                                                          "800 pause 400", "1200 tone off", "1200 tone 220",
                                                          "1200 pause 400", "1600 tone off"}));
@@ -148,7 +148,7 @@ TEST_F(CursorLoop, PictureRestoredAfterMovingAwayAndBack) {
   // Along a steep curve the blocks of neighbouring samples overlap the curve, the axes and grid.
   curves = OneCurve("-3", "3", [](Real x) { return x * x * x; });
   Run("<snap a>" + Repeated("<Right>", 37) + Repeated("<Left>", 80) + Repeated("<Right>", 43) + "<snap b><Esc>");
-  ASSERT_EQ(presenter->snapshots.size(), 2u);
+  ASSERT_EQ(presenter->Snapshots().size(), 2u);
   EXPECT_EQ(Screen(0), Screen(1));
 }
 
@@ -156,7 +156,7 @@ TEST_F(CursorLoop, EscLeavesABlankTextScreen) {
   Run(Repeated("<Right>", 3) + "<Esc><Right>");
   EXPECT_FALSE(devices->display.graphicsMode);
   for (const TextCell& cell : devices->display.cells) ASSERT_EQ(cell.character, ' ');
-  EXPECT_EQ(presenter->events.size(), 3u);  // the key after Esc is not read by the plot
+  EXPECT_EQ(presenter->Events().size(), 3u);  // the key after Esc is not read by the plot
   // The next plot starts again on the middle sample, with the same labels.
   Run("<snap start><Esc>");
   EXPECT_EQ(Screen(0), PlotOnSample(curves, 100));
@@ -171,7 +171,7 @@ TEST_F(CursorLoop, EndOfInputEndsThePlot) {
 TEST_F(CursorLoop, TwoCurvesCrosshairFollowsCurveOne) {
   curves = support::TwoCurves("-25", "25", Identity, [](Real x) { return x / Num("2"); });
   Run("<snap a>" + Repeated("<Left>", 60) + "<snap b><Esc>");
-  ASSERT_EQ(presenter->snapshots.size(), 2u);
+  ASSERT_EQ(presenter->Snapshots().size(), 2u);
   EXPECT_EQ(Screen(0), PlotOnSample(curves, 100));
   EXPECT_EQ(Screen(1), PlotOnSample(curves, 40));
   // Sample 40 is w = -15 on curve 1: column 245.8, row 369.
@@ -188,11 +188,11 @@ TEST_F(CursorLoop, PointerMovesToTheNearestSampleAsTheArrowsWould) {
   curves = OneCurve("-3", "3", Identity);  // the columns depend on the domain alone
   // Sample 125 stands at column 449 and sample 126 at 452: column 450 is nearest 125.
   Run("<click 450 240><snap click>" + Repeated("<Left>", 25) + Repeated("<Right>", 25) + "<snap keys><Esc>");
-  ASSERT_EQ(presenter->snapshots.size(), 2u);
+  ASSERT_EQ(presenter->Snapshots().size(), 2u);
   EXPECT_EQ(Screen(0), Screen(1));
   EXPECT_EQ(Screen(0), PlotOnSample(curves, 125));
-  EXPECT_EQ(presenter->snapshots[0].display.plot.crosshair.sample, 125);
-  EXPECT_EQ(presenter->events[0], "0 pause 1");  // a move's pause, as after a key
+  EXPECT_EQ(presenter->Snapshots()[0].display.plot.crosshair.sample, 125);
+  EXPECT_EQ(presenter->Events()[0], "0 pause 1");  // a move's pause, as after a key
 
   const struct {
     const char* clicks;
@@ -214,7 +214,7 @@ TEST_F(CursorLoop, PointerMovesToTheNearestSampleAsTheArrowsWould) {
   };
   for (const auto& c : cases) {
     Run(std::string(c.clicks) + "<snap a><Esc>");
-    ASSERT_EQ(presenter->snapshots.size(), 1u) << c.clicks;
+    ASSERT_EQ(presenter->Snapshots().size(), 1u) << c.clicks;
     EXPECT_EQ(Screen(0), PlotOnSample(curves, c.sample)) << c.clicks;
     EXPECT_EQ(Pauses(1), c.moves) << c.clicks;
     EXPECT_EQ(Tones(), 0) << c.clicks;
@@ -230,8 +230,8 @@ TEST_F(CursorLoop, PointerOnAColumnOfManySamplesGoesNoFurtherThanItMust) {
   while (MapX(state, curves.xs[first]) != left) --first;
   ASSERT_GT(first, 0) << "the samples are not crowded";
   Run("<click " + std::to_string(left) + " 240><snap a><Esc>");
-  ASSERT_EQ(presenter->snapshots.size(), 1u);
-  EXPECT_EQ(presenter->snapshots[0].display.plot.crosshair.sample, first);
+  ASSERT_EQ(presenter->Snapshots().size(), 1u);
+  EXPECT_EQ(presenter->Snapshots()[0].display.plot.crosshair.sample, first);
   EXPECT_EQ(Screen(0), PlotOnSample(curves, first));
 }
 

@@ -13,7 +13,7 @@
 #include "plotter/plot.h"
 #include "plotter/plot_state.h"
 #include "support/plot_testing.h"
-#include "support/scripted_presenter.h"
+#include "support/headless_in_memory.h"
 
 // Every allocation carries its size in a header so that the live bytes are known at any moment.
 namespace {
@@ -46,7 +46,7 @@ namespace {
 using support::Identity;
 using support::OneCurve;
 using support::Repeated;
-using support::ScriptedPresenter;
+using support::HeadlessInMemory;
 
 TEST(CrosshairMemory, AnyNumberOfMovesLeavesTheMemoryInUseUnchanged) {
   const PlotCurves curves = OneCurve("-25", "25", Identity);
@@ -56,8 +56,8 @@ TEST(CrosshairMemory, AnyNumberOfMovesLeavesTheMemoryInUseUnchanged) {
   std::vector<std::size_t> inUse;
   inUse.reserve(8000);
   std::size_t allocationsAtFirstKey = 0;
-  ScriptedPresenter presenter(script);
-  presenter.logEvents = false;
+  HeadlessInMemory presenter(script);
+  presenter.Files().keepsEvents = false;
   presenter.onWaitKey = [&] {
     if (inUse.empty()) allocationsAtFirstKey = allocations;
     inUse.push_back(liveBytes);

@@ -17,6 +17,7 @@ HeadlessPresenter::HeadlessPresenter(std::unique_ptr<KeyScriptReader> script, st
 void HeadlessPresenter::Snapshot(const std::string& name, const Display& display) {
   std::string error;
   if (!snapshots_.Write(*files_, name, display, &error) && writeFailure_.empty()) writeFailure_ = error;
+  files_->Keep(name, display);
 }
 
 void HeadlessPresenter::Log(const std::string& event) {

@@ -171,8 +171,14 @@ std::string KeyScriptReader::ErrorMessage() const {
   return name_ + ":" + std::to_string(errorLine_) + ":" + std::to_string(errorColumn_) + ": " + error_;
 }
 
+void KeyScriptReader::Append(std::vector<ScriptStep> steps) {
+  for (ScriptStep& step : steps) given_.push_back(std::move(step));
+}
+
 std::optional<ScriptStep> KeyScriptReader::Read() {
   if (!error_.empty()) return std::nullopt;
+  if (nextGiven_ < given_.size()) return std::move(given_[nextGiven_++]);
+  if (!input_) return std::nullopt;
   const int byte = input_->Next();
   if (byte < 0) {
     if (!input_->Failure().empty()) return Fail("cannot read: " + input_->Failure());
@@ -188,7 +194,7 @@ std::optional<ScriptStep> KeyScriptReader::Read() {
 }
 
 bool KeyScriptReader::Rewind() {
-  if (!input_->Rewind()) return false;
+  if (!input_ || !input_->Rewind()) return false;
   peeked_.reset();
   line_ = column_ = 1;
   error_.clear();

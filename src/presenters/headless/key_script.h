@@ -39,6 +39,12 @@ class KeyScriptReader {
   // name is how messages call the script.
   explicit KeyScriptReader(std::unique_ptr<InputStream> input, std::string name = "script")
       : input_(std::move(input)), name_(std::move(name)) {}
+  // Steps already read (tests): keys no script can spell, control bytes and code page 437 too.
+  explicit KeyScriptReader(std::vector<ScriptStep> steps, std::string name = "script")
+      : given_(std::move(steps)), name_(std::move(name)) {}
+
+  // More steps, taken after those given before (of a reader made of steps).
+  void Append(std::vector<ScriptStep> steps);
 
   // The next step; nullopt at the end of the script or at an error, which then stays.
   std::optional<ScriptStep> Next();
@@ -51,7 +57,7 @@ class KeyScriptReader {
   std::string ErrorMessage() const;
   // Back to the start of a regular file, to read it again after checking it through.
   bool Rewind();
-  bool CanRewind() const { return input_->IsRegularFile(); }
+  bool CanRewind() const { return input_ && input_->IsRegularFile(); }
 
  private:
   std::optional<ScriptStep> Read();
@@ -60,6 +66,8 @@ class KeyScriptReader {
   std::optional<ScriptStep> ReadCharacter(int lead);
 
   std::unique_ptr<InputStream> input_;
+  std::vector<ScriptStep> given_;  // kept whole until the reader goes, so that taking a step frees nothing
+  std::size_t nextGiven_ = 0;
   std::string name_;
   std::optional<ScriptStep> peeked_;
   int line_ = 1;

@@ -4,9 +4,12 @@
 #include <string>
 #include <string_view>
 
+#include "devices/display.h"
+
 namespace traccia {
 
-// Where a replay's files go: the output folder (replay_folder.h), or nowhere when fuzzing.
+// Where a replay's files go: the output folder (replay_folder.h), memory (replay_memory.h), or
+// nowhere when fuzzing.
 class ReplayFiles {
  public:
   virtual ~ReplayFiles() = default;
@@ -19,6 +22,8 @@ class ReplayFiles {
   // False where the snapshots' pictures are not kept (fuzzing): none is then drawn or encoded,
   // since a picture costs more than the whole session it shows.
   virtual bool KeepsPictures() const { return true; }
+  // The screen a snapshot name was taken of, for a place that keeps the screens themselves.
+  virtual void Keep(const std::string& /*name*/, const Display& /*display*/) {}
 };
 
 }  // namespace traccia

@@ -11,13 +11,13 @@
 #include "devices/devices.h"
 #include "plotter/plot.h"
 #include "support/plot_testing.h"
-#include "support/scripted_presenter.h"
+#include "support/headless_in_memory.h"
 
 namespace traccia {
 namespace {
 
 using support::OneCurve;
-using support::ScriptedPresenter;
+using support::HeadlessInMemory;
 using support::TwoCurves;
 
 bool IsBraille(char32_t c) { return c >= 0x2800 && c <= 0x28FF; }
@@ -28,7 +28,7 @@ struct DrawnPlot {
     DrawPlotOnSample(devices.graphics, curves, cursor);
   }
   const PlotModel& Model() const { return devices.display.plot; }
-  ScriptedPresenter presenter;
+  HeadlessInMemory presenter;
   Devices devices;
 };
 

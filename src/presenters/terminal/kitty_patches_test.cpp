@@ -76,7 +76,7 @@ int Mismatches(const support::RgbImage& shown, const IndexedImage& frame) {
 // The plot opens whole; each crosshair step then sends the cells that differ from it, placed
 // over it, and the last step's are taken away: composed, they are the frame of every step.
 TEST(KittyPatches, TheStepsComposedOverTheWholeFrameAreTheFrame) {
-  support::ScriptedPresenter presenter;
+  support::HeadlessInMemory presenter;
   Devices devices(presenter);
   const PlotCurves curves = support::OneCurve("-1", "1", [](Real x) { return x * x; });
   const PictureArea area{80, 30, 640, 480};

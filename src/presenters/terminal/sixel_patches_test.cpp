@@ -54,7 +54,7 @@ TEST(SixelPatches, TheStepsComposedOverWhatWasShownAreTheFrame) {
   EXPECT_EQ(SixelPatches::BandRows(18), 1);
   EXPECT_TRUE(SixelPatches::Fits({80, 30, 640, 480}, 8, 16));
   EXPECT_FALSE(SixelPatches::Fits({80, 25, 640, 400}, 8, 16));  // 400 is not whole bands of 48
-  support::ScriptedPresenter presenter;
+  support::HeadlessInMemory presenter;
   Devices devices(presenter);
   const PlotCurves curves = support::OneCurve("-1", "1", [](Real x) { return x * x; });
   SixelPatches patches;

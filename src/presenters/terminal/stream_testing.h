@@ -10,13 +10,13 @@
 #include "devices/indexed_image.h"
 #include "plotter/plot.h"
 #include "support/plot_testing.h"
-#include "support/scripted_presenter.h"
+#include "support/headless_in_memory.h"
 
 namespace traccia::support {
 
 // y = w^2 over -1 ... 1, the crosshair moved off the middle.
 inline IndexedImage PlotFrame() {
-  ScriptedPresenter presenter;
+  HeadlessInMemory presenter;
   Devices devices(presenter);
   DrawPlotOnSample(devices.graphics, OneCurve("-1", "1", [](Real x) { return x * x; }), 60);
   return GraphicsImage(devices.display);
