@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) scales.push_back(std::atoi(argv[i]));
   if (scales.empty()) scales = {1, 3};
   for (int scale : scales) {
-    traccia::PresenterOptions options;
+    traccia::WindowOptions options;
     options.scale = scale;
     traccia::WindowPresenter window(options);
     std::string error;

@@ -7,6 +7,8 @@
 #include <array>
 #include <string>
 
+#include "devices/presenter_module.h"
+
 namespace traccia {
 
 namespace {
@@ -46,7 +48,8 @@ std::unique_ptr<Presenter> OpenPresenterModule(const std::string& name, const Pr
     return nullptr;
   }
   // The module stays loaded: the presenter's code lives in it.
-  return std::unique_ptr<Presenter>(open(options, error));
+  return std::unique_ptr<Presenter>(open(options.graphics.c_str(), options.scale, options.plotOnly,
+                                          options.releaseBeforeLostScreen, options.endedElsewhere, error));
 }
 
 }  // namespace traccia

@@ -4,7 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "devices/presenter_module.h"
+#include "app/presenter_registry.h"
+#include "devices/presenter.h"
 
 namespace traccia {
 

@@ -34,14 +34,14 @@ class SmokePresenter : public traccia::Presenter {
   std::string greeting_;
 };
 
-traccia::Presenter* OpenSmokePresenter(const traccia::PresenterOptions& options, std::string* error) {
-  if (options.graphics == "refuse") {
+}  // namespace
+
+traccia::Presenter* TracciaOpenPresenter(const char* graphics, int /*scale*/, bool /*plotOnly*/,
+                                         void (* /*releaseBeforeLostScreen*/)(), bool (* /*endedElsewhere*/)(),
+                                         std::string* error) {
+  if (std::string(graphics) == "refuse") {
     *error = "the smoke presenter refuses, as asked";
     return nullptr;
   }
-  return new SmokePresenter("hello from " + options.graphics);
+  return new SmokePresenter("hello from " + std::string(graphics));
 }
-
-}  // namespace
-
-TRACCIA_PRESENTER_MODULE(OpenSmokePresenter)

@@ -3,4 +3,8 @@
 #include "devices/presenter_module.h"
 #include "presenters/terminal/terminal_presenter.h"
 
-TRACCIA_PRESENTER_MODULE(traccia::OpenTerminalPresenter)
+traccia::Presenter* TracciaOpenPresenter(const char* graphics, int /*scale*/, bool /*plotOnly*/,
+                                         void (* /*releaseBeforeLostScreen*/)(), bool (* /*endedElsewhere*/)(),
+                                         std::string* error) {
+  return traccia::OpenTerminalPresenter(graphics, error);
+}

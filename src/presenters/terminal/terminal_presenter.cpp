@@ -416,12 +416,12 @@ bool TerminalPresenter::Finish(const Display& display, std::string* error) {
   return false;
 }
 
-Presenter* OpenTerminalPresenter(const PresenterOptions& options, std::string* error) {
+Presenter* OpenTerminalPresenter(const std::string& graphics, std::string* error) {
   std::optional<Graphics> forced;
-  if (!options.graphics.empty()) {
-    forced = GraphicsNamed(options.graphics);
+  if (!graphics.empty()) {
+    forced = GraphicsNamed(graphics);
     if (!forced) {
-      *error = "unknown graphics '" + options.graphics + "'";
+      *error = "unknown graphics '" + graphics + "'";
       return nullptr;
     }
   }

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "devices/presenter.h"
-#include "devices/presenter_module.h"
 #include "devices/shown_display.h"
 #include "presenters/terminal/key_decoder.h"
 #include "presenters/terminal/kitty_patches.h"
@@ -96,6 +95,7 @@ class TerminalPresenter : public Presenter {
 };
 
 // The module's entry: the terminal on standard input and output, or nullptr with the reason.
-Presenter* OpenTerminalPresenter(const PresenterOptions& options, std::string* error);
+// graphics: "" to detect the pictures, else the name of those to use.
+Presenter* OpenTerminalPresenter(const std::string& graphics, std::string* error);
 
 }  // namespace traccia

@@ -5,14 +5,11 @@
 #include "devices/presenter_module.h"
 #include "presenters/window/window_presenter.h"
 
-namespace {
-
-traccia::Presenter* OpenWindowPresenter(const traccia::PresenterOptions& options, std::string* error) {
-  auto presenter = std::make_unique<traccia::WindowPresenter>(options);
+traccia::Presenter* TracciaOpenPresenter(const char* /*graphics*/, int scale, bool plotOnly,
+                                         void (*releaseBeforeLostScreen)(), bool (*endedElsewhere)(),
+                                         std::string* error) {
+  auto presenter = std::make_unique<traccia::WindowPresenter>(
+      traccia::WindowOptions{scale, plotOnly, releaseBeforeLostScreen, endedElsewhere});
   if (!presenter->Open(error)) return nullptr;
   return presenter.release();
 }
-
-}  // namespace
-
-TRACCIA_PRESENTER_MODULE(OpenWindowPresenter)

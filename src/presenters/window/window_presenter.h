@@ -11,18 +11,25 @@
 #include <vector>
 
 #include "devices/presenter.h"
-#include "devices/presenter_module.h"
 #include "devices/shown_display.h"
 #include "presenters/sdl_speaker/sdl_speaker.h"
 
 namespace traccia {
+
+// What the window is asked to be: see the module's entry (devices/presenter_module.h).
+struct WindowOptions {
+  int scale = 0;          // the starting whole scale, 0 for the largest that fits
+  bool plotOnly = false;  // shown only while graphics mode is on
+  void (*releaseBeforeLostScreen)() = nullptr;
+  bool (*endedElsewhere)() = nullptr;
+};
 
 // The DOS screen in one SDL window: the display through a streaming texture, redrawn when it
 // changes, when the cursor blinks and when the window is exposed or resized; keys from the
 // window; the beep through SDL's audio.
 class WindowPresenter : public Presenter {
  public:
-  explicit WindowPresenter(const PresenterOptions& options) : options_(options) {}
+  explicit WindowPresenter(const WindowOptions& options) : options_(options) {}
   WindowPresenter(const WindowPresenter&) = delete;
   WindowPresenter& operator=(const WindowPresenter&) = delete;
   ~WindowPresenter() override;
@@ -53,7 +60,7 @@ class WindowPresenter : public Presenter {
   void Present();
   void Close();
 
-  PresenterOptions options_;
+  WindowOptions options_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
