@@ -8,48 +8,18 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "app/plot_picture.h"
-#include "app/sample_request.h"
+#include "plot_input.h"
 #include "platform/png.h"
 #include "support/png_reading.h"
-
-namespace {
-
-void Check(bool condition) {
-  if (!condition) __builtin_trap();
-}
-
-std::vector<std::string> Lines(std::string_view text) {
-  std::vector<std::string> lines;
-  for (std::size_t start = 0;;) {
-    const std::size_t end = text.find('\n', start);
-    lines.emplace_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-    if (end == std::string_view::npos) return lines;
-    start = end + 1;
-  }
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace traccia;
   if (size == 0) return 0;
   const int cursor = data[0] % kSampleCount;
-  const std::vector<std::string> lines = Lines(std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1));
-  if (lines.size() != 3 && lines.size() != 4) return 0;
-  ParsedArguments parsed;
-  parsed.positionals.assign(lines.begin(), lines.end() - 2);
-  parsed.options["--from"] = lines[lines.size() - 2];
-  parsed.options["--to"] = lines.back();
-
   CurveRequest request;
-  std::string error;
-  if (!SampleFromArguments(parsed, &request, &error)) {
-    Check(!error.empty());
-    return 0;
-  }
+  if (!ReadPlotInput(std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1), &request)) return 0;
   const IndexedImage image = DrawPlotPicture(request, cursor).image;
   Check(image.width == 640 && image.height == 480 && image.pixels.size() == 640u * 480u);
   for (uint8_t pixel : image.pixels) Check(pixel < 16);

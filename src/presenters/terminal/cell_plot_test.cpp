@@ -199,6 +199,25 @@ TEST(CellPlot, ALocaleWithoutUnicodeGetsAscii) {
   EXPECT_EQ(cells.At(18, 10).character, U'|');
 }
 
+// A title may hold any byte typed: code 0 stands as a blank cell, never as a NUL the terminal
+// would skip, and in ASCII what it cannot show is '?'.
+TEST(CellPlot, EveryCharacterOfATextIsOneCellTheTerminalShows) {
+  const DrawnPlot plot(OneCurve("-10", "10", [](Real w) { return w; }), 100);
+  PlotModel model = plot.Model();
+  model.texts.push_back({200, 400, TextDirection::Horizontal, TextAnchor::kStart, colors::kWhite, 40,
+                         std::string("a\0b\x01" "c", 5)});
+  const struct {
+    CellCharacters characters;
+    std::u32string shown;
+  } cases[] = {{CellCharacters::kUnicode, U"a b\u263Ac"}, {CellCharacters::kAscii, U"a b?c"}};
+  for (const auto& c : cases) {
+    const Cells cells(model, 80, 24, c.characters);
+    int found = 0;
+    for (int row = 0; row < cells.rows; ++row) found += cells.Row(row).find(c.shown) != std::u32string::npos;
+    EXPECT_EQ(found, 1);
+  }
+}
+
 TEST(CellPlot, TheLocalesCharacterSetChoosesUnicodeOrAscii) {
   const struct {
     const char *lcAll, *lcCtype, *lang;
