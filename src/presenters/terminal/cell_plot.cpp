@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "devices/cp437.h"
 #include "devices/display.h"
 #include "devices/line_raster.h"
+#include "presenters/terminal/screen_print.h"
 
 namespace traccia {
 
@@ -183,10 +183,8 @@ class CellCanvas {
   // A text ending before pixel x ends in the cell before the one x falls in.
   int Edge(int64_t x) const { return int(std::clamp<int64_t>(x * columns_ / kGraphicsWidth, 0, columns_)); }
 
-  // Code 0 is a blank, as on the text screen: sent as NUL, a terminal would skip it and draw
-  // the rest of the text one cell to the left.
   char32_t Character(char c) const {
-    const char32_t u = c == 0 ? U' ' : Cp437ToUnicode(uint8_t(c));
+    const char32_t u = ShownCharacter(uint8_t(c));
     return characters_ == CellCharacters::kAscii && u > 0x7E ? U'?' : u;
   }
 

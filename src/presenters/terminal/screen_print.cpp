@@ -5,7 +5,9 @@
 
 namespace traccia {
 
-char32_t CellCharacter(const TextCell& cell) { return cell.character == 0 ? U' ' : Cp437ToUnicode(cell.character); }
+char32_t ShownCharacter(uint8_t c) { return c == 0 ? U' ' : Cp437ToUnicode(c); }
+
+char32_t CellCharacter(const TextCell& cell) { return ShownCharacter(cell.character); }
 
 std::string PrintedScreen(const TextCells& cells, ColorDepth depth) {
   std::string out;
