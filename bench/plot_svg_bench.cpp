@@ -1,27 +1,21 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The SVG of a plot: the document made from the plotter's model, and the whole of `traccia plot
 // -o FILE.svg` after the drawing, the document written to a file as the command writes it
-// (a temporary in the folder, synced, renamed over the name).
+// (a temporary in the folder, renamed over the name).
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "app/plot_picture.h"
-#include "evaluator/sampler.h"
 #include "platform/plot_svg.h"
+#include "sine_plot.h"
 
 namespace {
 
 using namespace traccia;
 
-PlotPicture SinePlot() {
-  CurveRequest request;
-  request.Expression1 = "sin(w)*w";
-  if (SampleCurves(request, Real::FromInt(-10), Real::FromInt(10)).expression != 0) std::abort();
-  return DrawPlotPicture(request, 100);
-}
+PlotPicture SinePlot() { return DrawPlotPicture(SineRequest(), 100); }
 
 void SvgDocument(benchmark::State& state) {
   const PlotPicture picture = SinePlot();

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The PNG encoder, in memory: the chunks are written here around one whole-buffer deflate of
-// the image; the files are written elsewhere (png.cpp).
-#include <libdeflate.h>
-
+// The PNG encoder, in memory: the chunks are written here around the deflated rows
+// (row_deflate.h); the files are written elsewhere (png.cpp).
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -10,21 +8,17 @@
 #include <string>
 #include <vector>
 
+#include "platform/checksums.h"
 #include "platform/png.h"
+#include "platform/row_deflate.h"
 
 namespace traccia {
 
 namespace {
 
-// Level 1 is libdeflate's fastest: a plot is a few kilobytes at any level, and higher ones
-// cost more time than they save bytes.
-constexpr int kCompressionLevel = 1;
 constexpr unsigned char kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 constexpr std::size_t kChunkFrame = 12;  // length, type, and the CRC after the data
 
-struct FreeCompressor {
-  void operator()(libdeflate_compressor* compressor) const { libdeflate_free_compressor(compressor); }
-};
 struct FreeBytes {
   void operator()(unsigned char* bytes) const { std::free(bytes); }
 };
@@ -46,7 +40,7 @@ void PutBigEndian(uint32_t value, unsigned char* out) {
 void FrameChunk(const char (&type)[5], std::size_t size, unsigned char* chunk) {
   PutBigEndian(static_cast<uint32_t>(size), chunk);
   for (int i = 0; i < 4; ++i) chunk[4 + i] = static_cast<unsigned char>(type[i]);
-  PutBigEndian(static_cast<uint32_t>(libdeflate_crc32(0, chunk + 4, 4 + size)), chunk + 8 + size);
+  PutBigEndian(static_cast<uint32_t>(Crc32(0, chunk + 4, 4 + size)), chunk + 8 + size);
 }
 
 // The header and the palette: 4-bit indexed colour, so that each pixel's index is its colour
@@ -92,17 +86,14 @@ std::size_t Stride(int width) { return 1 + (std::size_t(width) + 1) / 2; }
 // The file around the packed rows (stride bytes each) of a width x height image.
 bool EncodePackedRows(int width, int height, const unsigned char* rows, std::string* bytes) {
   const std::size_t rawSize = Stride(width) * std::size_t(height);
-  const std::unique_ptr<libdeflate_compressor, FreeCompressor> compressor(
-      libdeflate_alloc_compressor(kCompressionLevel));
-  if (compressor == nullptr) return false;
   // One buffer for the whole file, the data compressed straight into its IDAT chunk.
-  const std::size_t bound = libdeflate_zlib_compress_bound(compressor.get(), rawSize);
+  const std::size_t bound = ZlibBound(rawSize);
   const std::size_t tail = 4 + kChunkFrame;  // IDAT's CRC, then IEND
   const Bytes file = Allocate(kHeadSize + 8 + bound + tail);
   if (file == nullptr) return false;
   unsigned char* idat = file.get() + PutHeadChunks(width, height, file.get());
-  const std::size_t compressed = libdeflate_zlib_compress(compressor.get(), rows, rawSize, idat + 8, bound);
-  if (compressed == 0 || compressed > 0x7FFFFFFF) return false;
+  const std::size_t compressed = DeflateRows(rows, Stride(width), std::size_t(height), idat + 8);
+  if (compressed > 0x7FFFFFFF) return false;
   FrameChunk("IDAT", compressed, idat);
   unsigned char* iend = idat + kChunkFrame + compressed;
   FrameChunk("IEND", 0, iend);

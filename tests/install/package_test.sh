@@ -29,17 +29,19 @@ dbgsym=$(printf '%s' "$deb" | sed 's|/traccia_\([^/]*\)$|/traccia-dbgsym_\1|')
 root=$scratch/root
 dpkg-deb -x "$deb" "$root" && dpkg-deb -x "$dbgsym" "$scratch/dbgsym" || fail "dpkg-deb -x failed"
 
-# The control fields that apt shows and uses. The program links libc and libdeflate (the C++
+# The control fields that apt shows and uses. The program links libc and libm alone (the C++
 # runtime is linked in, see the top CMakeLists.txt); the display modules bring the rest.
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Section)" = math ] || fail "Section is not math"
 depends=$(field Depends)
-for library in libc6 libdeflate0 libtinfo6 libsixel1 libsdl2-2.0-0; do
+for library in libc6 libtinfo6 libsixel1 libsdl2-2.0-0; do
     case ", $depends" in *", $library "*) ;; *) fail "Depends lacks $library: $depends" ;; esac
 done
 case $depends in *libstdc++*) fail "Depends names the C++ runtime, which is linked in: $depends" ;; esac
 # libpng only reads the pictures back in the tests.
 case $depends in *libpng*) fail "Depends names libpng, which the program does not link: $depends" ;; esac
+# The PNGs are deflated by the program's own code.
+case $depends in *libdeflate*|*zlib*) fail "Depends names a compression library, which the program does not link: $depends" ;; esac
 # Built-Using names the exact source versions whose data the build compiled in.
 built_using=$(field Built-Using)
 for package in console-data hershey-fonts-data libstdc++-12-dev; do

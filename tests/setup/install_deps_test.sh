@@ -26,7 +26,7 @@ for tool in libgtest-dev libgmock-dev libgmp-dev libbenchmark-dev libpng-dev zli
     grep -qx "$tool" <<<"$test" || fail "the test set lacks $tool"
 done
 # What the program is built with and links.
-for package in cmake g++ libdeflate-dev libncurses-dev libsixel-dev libsdl2-dev console-data \
+for package in cmake g++ libncurses-dev libsixel-dev libsdl2-dev console-data \
                hershey-fonts-data; do
     grep -qx "$package" <<<"$run" || fail "the run set lacks $package"
 done
