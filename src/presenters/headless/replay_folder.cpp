@@ -9,9 +9,9 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <set>
 
+#include "platform/input_stream.h"
 #include "presenters/headless/key_script.h"
 
 namespace traccia {
@@ -69,9 +69,21 @@ bool ReplayFolder::Lock(std::string* error) {
 bool ReplayFolder::ClearEarlierRun(std::string* error) {
   const std::string listPath = dir_ + "/" + std::string(kListName);
   std::set<std::string> listed;
-  std::ifstream list(listPath);
-  for (std::string name; std::getline(list, name);) {
-    if (IsReplayFileName(name)) listed.insert(name);
+  // A list that is missing or cannot be read names nothing: what it would have named is then
+  // refused below as not written by a replay.
+  InputStream list;
+  std::string unread;
+  if (list.Open(listPath, &unread)) {
+    std::string name;
+    for (int byte = list.Next();; byte = list.Next()) {
+      if (byte >= 0 && byte != '\n') {
+        name += static_cast<char>(byte);
+        continue;
+      }
+      if (IsReplayFileName(name)) listed.insert(name);
+      name.clear();
+      if (byte < 0) break;
+    }
   }
   std::error_code failure;
   for (fs::directory_iterator entry(dir_, failure), end; !failure && entry != end; entry.increment(failure)) {
