@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The CRC covers only the few kilobytes of compressed data, so a table a byte is enough; Adler-32
-// covers every byte of the image's rows (154 KB for a plot), so it takes 16 at a time where the
-// processor has SSE2, which every x86-64 has.
+// The CRC covers the few kilobytes of compressed data, eight bytes a step; Adler-32 covers every
+// byte of the image's rows (154 KB for a plot), so it takes 16 at a time where the processor has
+// SSE2, which every x86-64 has.
 #include "platform/checksums.h"
 
 #include <array>
@@ -14,16 +14,21 @@ namespace traccia {
 
 namespace {
 
-constexpr std::array<uint32_t, 256> MakeCrcTable() {
-  std::array<uint32_t, 256> table{};
+// Table k gives the CRC of a byte followed by k zero bytes, so that eight bytes are taken in
+// one step of eight independent lookups ("slicing by 8") rather than eight dependent ones.
+using CrcTables = std::array<std::array<uint32_t, 256>, 8>;
+constexpr CrcTables MakeCrcTables() {
+  CrcTables tables{};
   for (uint32_t n = 0; n < 256; ++n) {
     uint32_t c = n;
     for (int k = 0; k < 8; ++k) c = (c & 1) != 0 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-    table[n] = c;
+    tables[0][n] = c;
   }
-  return table;
+  for (std::size_t k = 1; k < tables.size(); ++k)
+    for (uint32_t n = 0; n < 256; ++n) tables[k][n] = tables[0][tables[k - 1][n] & 0xFF] ^ (tables[k - 1][n] >> 8);
+  return tables;
 }
-constexpr std::array<uint32_t, 256> kCrcTable = MakeCrcTable();
+constexpr CrcTables kCrcTables = MakeCrcTables();
 
 constexpr uint32_t kAdlerModulus = 65521;
 // The most bytes whose sums cannot overflow 32 bits before they are reduced (RFC 1950's NMAX).
@@ -70,8 +75,15 @@ void AdlerBlocks(uint32_t* a, uint32_t* b, const unsigned char* bytes, std::size
 }  // namespace
 
 uint32_t Crc32(uint32_t crc, const unsigned char* bytes, std::size_t size) {
+  const CrcTables& t = kCrcTables;
   crc = ~crc;
-  for (std::size_t i = 0; i < size; ++i) crc = kCrcTable[(crc ^ bytes[i]) & 0xFF] ^ (crc >> 8);
+  for (; size >= 8; size -= 8, bytes += 8) {
+    const uint32_t low = crc ^ (uint32_t(bytes[0]) | uint32_t(bytes[1]) << 8 | uint32_t(bytes[2]) << 16 |
+                                uint32_t(bytes[3]) << 24);
+    crc = t[7][low & 0xFF] ^ t[6][(low >> 8) & 0xFF] ^ t[5][(low >> 16) & 0xFF] ^ t[4][low >> 24] ^
+          t[3][bytes[4]] ^ t[2][bytes[5]] ^ t[1][bytes[6]] ^ t[0][bytes[7]];
+  }
+  for (; size > 0; --size, ++bytes) crc = t[0][(crc ^ *bytes) & 0xFF] ^ (crc >> 8);
   return ~crc;
 }
 

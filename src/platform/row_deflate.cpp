@@ -160,6 +160,8 @@ std::size_t DeflateRows(const unsigned char* rows, std::size_t stride, std::size
     std::size_t bestCandidate = 0;
     for (std::size_t c = 0; c < candidates && best < limit; ++c) {
       if (distances[c] > at) break;
+      // A candidate that differs at the byte where the best so far ends cannot be longer.
+      if (best > 0 && rows[at + best] != rows[at + best - distances[c]]) continue;
       const std::size_t length = MatchLength(rows + at, distances[c], limit);
       if (length > best) {
         best = length;
