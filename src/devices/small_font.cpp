@@ -2,8 +2,10 @@
 #include "devices/small_font.h"
 
 #include <array>
+#include <atomic>
 #include <climits>
 #include <cstdint>
+#include <mutex>
 
 namespace traccia {
 
@@ -22,13 +24,19 @@ GlyphMask BuildGlyph(uint8_t character) {
 }  // namespace
 
 // Rasterizing strokes is far dearer than drawing the result, and the readout writes its texts
-// on every crosshair move: every glyph is made once, at the first use.
+// on every crosshair move: each glyph is made once, at its first use. Only those used are made,
+// since a batch plot, which uses a few dozen, would pay for all 256 in every run.
 const GlyphMask& SmallFontGlyph(uint8_t character) {
-  static const std::array<GlyphMask, 256> glyphs = [] {
-    std::array<GlyphMask, 256> table;
-    for (int c = 0; c < 256; ++c) table[c] = BuildGlyph(uint8_t(c));
-    return table;
-  }();
+  static std::array<GlyphMask, 256> glyphs;
+  static std::array<std::atomic<bool>, 256> made{};
+  if (!made[character].load(std::memory_order_acquire)) {
+    static std::mutex making;
+    const std::lock_guard<std::mutex> lock(making);
+    if (!made[character].load(std::memory_order_relaxed)) {
+      glyphs[character] = BuildGlyph(character);
+      made[character].store(true, std::memory_order_release);
+    }
+  }
   return glyphs[character];
 }
 

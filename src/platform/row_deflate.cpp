@@ -12,6 +12,10 @@
 
 #include "platform/checksums.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace traccia {
 
 namespace {
@@ -107,10 +111,19 @@ class BitWriter {
   uint32_t count_ = 0;
 };
 
-// How many bytes from at equal those distance before, up to limit, eight at a time.
+// How many bytes from at equal those distance before, up to limit, sixteen at a time where the
+// processor has SSE2 (every x86-64), else eight.
 std::size_t MatchLength(const unsigned char* at, std::size_t distance, std::size_t limit) {
   const unsigned char* earlier = at - distance;
   std::size_t length = 0;
+#if defined(__SSE2__)
+  for (; length + 16 <= limit; length += 16) {
+    const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + length));
+    const __m128i there = _mm_loadu_si128(reinterpret_cast<const __m128i*>(earlier + length));
+    const unsigned differing = ~unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(here, there))) & 0xFFFF;
+    if (differing != 0) return length + unsigned(__builtin_ctz(differing));
+  }
+#endif
   while (length + 8 <= limit) {
     uint64_t here;
     uint64_t there;
