@@ -161,7 +161,7 @@ std::size_t DeflateRows(const unsigned char* rows, std::size_t stride, std::size
   std::array<Code, 3> distanceCodes{};
   std::size_t candidates = 0;
   for (std::size_t distance : distances)
-    if (distance <= kWindow && (candidates == 0 || distance != distances[candidates - 1])) {
+    if (distance >= 1 && distance <= kWindow && (candidates == 0 || distance != distances[candidates - 1])) {
       distances[candidates] = distance;
       distanceCodes[candidates++] = DistanceCode(distance);
     }
