@@ -194,13 +194,15 @@ TEST(WindowEndToEnd, AClickOnThePlotIsTheArrowKeysToTheSampleUnderIt) {
   const WindowSession session(1400, 1100, "--display=window --scale 2");
   ASSERT_TRUE(session.Open()) << "no window; see " << session.Dir();
   // Column 450 of sin(w) over -3 .. 3 is nearest sample 125: 25 samples right of the middle.
-  const fs::path snaps = ReplayHeadless("1\nsin(w)\n-3\n3\n" + Repeated("<Right>", 5) + "<snap five>" +
+  const fs::path snaps = ReplayHeadless("1\nsin(w)\n-3\n3\n<snap plot>" + Repeated("<Right>", 5) + "<snap five>" +
                                             Repeated("<Right>", 20) + "<snap right25><Esc>n\nN\n",
                                         session.Dir());
   for (const char* answer : {"1", "sin(w)", "-3", "3"}) {
     session.Type(answer);
     session.Key("Return");
   }
+  // A click that came before the plot would fall on the dialogue, where it does nothing.
+  ASSERT_EQ(session.DifferenceFrom(snaps / "plot.png", 2), 0) << "the plot before the click";
   // At scale 2 frame pixel (x, y) is the window's (2x, 2y) to (2x + 1, 2y + 1).
   session.Pointer("mousemove --window %W 901 481 click 1");
   EXPECT_EQ(session.DifferenceFrom(snaps / "right25.png", 2), 0) << "the click at column 450";
