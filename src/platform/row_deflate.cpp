@@ -1,16 +1,22 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// One deflate block with the fixed codes of RFC 1951, 3.2.6. A plot's rows are long runs of one
-// colour pair and rows equal to one close above (the grid and the area repeat every row or two),
-// which matches at three distances find without hashing; a general match finder hashes every
-// byte of those runs for nothing.
+// One deflate block (RFC 1951). A plot's rows are long runs of one colour pair and rows equal to
+// one close above (the grid and the area repeat every row or two), which matches at three
+// distances find without hashing; a general match finder hashes every byte of those runs for
+// nothing. A plot has a few thousand symbols, most of them few distinct lengths and colour pairs,
+// so codes made for them (3.2.7) save a third over the fixed ones (3.2.6), and cost only a pass
+// over the symbols' counts.
 #include "platform/row_deflate.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <span>
+#include <vector>
 
 #include "platform/checksums.h"
+#include "platform/huffman_code.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -31,21 +37,6 @@ struct Code {
   uint32_t count = 0;
 };
 
-constexpr uint32_t Reversed(uint32_t code, uint32_t count) {
-  uint32_t reversed = 0;
-  for (uint32_t i = 0; i < count; ++i) reversed |= ((code >> i) & 1) << (count - 1 - i);
-  return reversed;
-}
-
-// The fixed literal/length code: 0-143 in 8 bits from 0x30, 144-255 in 9 from 0x190, 256-279 in 7
-// from 0, 280-287 in 8 from 0xC0.
-constexpr Code FixedLiteral(uint32_t symbol) {
-  if (symbol < 144) return {Reversed(0x30 + symbol, 8), 8};
-  if (symbol < 256) return {Reversed(0x190 + symbol - 144, 9), 9};
-  if (symbol < 280) return {Reversed(symbol - 256, 7), 7};
-  return {Reversed(0xC0 + symbol - 280, 8), 8};
-}
-
 constexpr std::array<uint16_t, 29> kLengthBase = {3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  17,  19,  23, 27,
                                                   31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
 constexpr std::array<uint8_t, 29> kLengthExtra = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
@@ -55,33 +46,42 @@ constexpr std::array<uint16_t, 30> kDistanceBase = {1,   2,   3,   4,   5,   7, 
                                                     1025, 1537, 2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577};
 constexpr std::array<uint8_t, 30> kDistanceExtra = {0, 0, 0, 0, 1, 1, 2, 2,  3,  3,  4,  4,  5,  5,  6,
                                                     6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
+// 0-255 bytes, 256 the end, 257-285 lengths; 286 and 287 are never used, but the fixed code
+// counts them, so its canonical codes come out right only with them.
+constexpr std::size_t kLiteralSymbols = 288;
+constexpr std::size_t kLiteralsInHeader = 286;  // the most a dynamic header may give
+constexpr std::size_t kDistanceSymbols = 30;
+constexpr uint32_t kEndOfBlock = 256;
 
-// A match length's symbol and extra bits, 13 at most.
-constexpr Code LengthCode(std::size_t length) {
+// A match length or a distance as a symbol of its alphabet and the extra bits after its code.
+struct Coded {
+  uint32_t symbol = 0;
+  Code extra;
+};
+
+constexpr Coded LengthSymbol(std::size_t length) {
   std::size_t k = kLengthBase.size() - 1;
   while (kLengthBase[k] > length) --k;
-  const Code symbol = FixedLiteral(257 + static_cast<uint32_t>(k));
-  return {symbol.bits | uint32_t(length - kLengthBase[k]) << symbol.count, symbol.count + kLengthExtra[k]};
+  return {257 + uint32_t(k), {uint32_t(length - kLengthBase[k]), kLengthExtra[k]}};
 }
 
-// A distance's 5-bit code and extra bits, 18 at most.
-constexpr Code DistanceCode(std::size_t distance) {
+constexpr Coded DistanceSymbol(std::size_t distance) {
   std::size_t k = kDistanceBase.size() - 1;
   while (kDistanceBase[k] > distance) --k;
-  return {Reversed(static_cast<uint32_t>(k), 5) | uint32_t(distance - kDistanceBase[k]) << 5,
-          5u + kDistanceExtra[k]};
+  return {uint32_t(k), {uint32_t(distance - kDistanceBase[k]), kDistanceExtra[k]}};
 }
 
-template <std::size_t N, typename Make>
-constexpr std::array<Code, N> Table(Make make) {
-  std::array<Code, N> table{};
-  for (std::size_t i = 0; i < N; ++i) table[i] = make(i);
+constexpr std::array<Coded, kMaxMatch + 1> kLengthSymbols = [] {
+  std::array<Coded, kMaxMatch + 1> table{};
+  for (std::size_t length = kMinMatch; length <= kMaxMatch; ++length) table[length] = LengthSymbol(length);
   return table;
+}();
+
+// The lengths of the fixed codes (RFC 1951, 3.2.6), whose canonical codes are the fixed codes.
+void FixedLengths(std::span<uint8_t> literals, std::span<uint8_t> distances) {
+  for (std::size_t s = 0; s < literals.size(); ++s) literals[s] = s < 144 ? 8 : s < 256 ? 9 : s < 280 ? 7 : 8;
+  std::fill(distances.begin(), distances.end(), uint8_t{5});
 }
-constexpr auto kLiterals = Table<256>([](std::size_t byte) { return FixedLiteral(uint32_t(byte)); });
-constexpr auto kLengths = Table<kMaxMatch + 1>([](std::size_t length) {
-  return length < kMinMatch ? Code{} : LengthCode(length);
-});
 
 // Bits go out from the low end of each byte; up to 32 are held between stores.
 class BitWriter {
@@ -144,29 +144,27 @@ void PutBigEndian(uint32_t value, unsigned char* out) {
   for (int i = 0; i < 4; ++i) out[i] = static_cast<unsigned char>(value >> (24 - 8 * i));
 }
 
-}  // namespace
+// The rows as deflate's symbols: a literal byte, or a match of a length at one of the candidate
+// distances, with how often each symbol of both alphabets occurs.
+struct Parse {
+  // A literal is its byte; a match is kMatch | candidate << 9 | length.
+  static constexpr uint32_t kMatch = 1u << 16;
+  std::vector<uint32_t> symbols;
+  std::array<Coded, 3> distances{};
+  std::array<uint32_t, kLiteralSymbols> literalCounts{};
+  std::array<uint32_t, kDistanceSymbols> distanceCounts{};
+};
 
-std::size_t ZlibBound(std::size_t size) {
-  // A byte takes at most 9 bits, as a literal or as its share of a match; then the block's 3 bits
-  // and 7 of its end, the header and Adler-32.
-  return size + size / 8 + 3 + 2 + 4;
-}
-
-std::size_t DeflateRows(const unsigned char* rows, std::size_t stride, std::size_t height, unsigned char* out) {
-  const std::size_t size = stride * height;
-  out[0] = 0x78;  // deflate with a 32 KB window
-  out[1] = 0x01;  // the fastest level; 0x7801 is a multiple of 31, as the header must be
+Parse ParseRows(const unsigned char* rows, std::size_t stride, std::size_t size) {
+  Parse parse;
   // Candidates, cheapest code first, so that an equal length goes to the shorter code.
   std::array<std::size_t, 3> distances{1, stride, 2 * stride};
-  std::array<Code, 3> distanceCodes{};
   std::size_t candidates = 0;
   for (std::size_t distance : distances)
     if (distance >= 1 && distance <= kWindow && (candidates == 0 || distance != distances[candidates - 1])) {
       distances[candidates] = distance;
-      distanceCodes[candidates++] = DistanceCode(distance);
+      parse.distances[candidates++] = DistanceSymbol(distance);
     }
-  BitWriter bits(out + 2);
-  bits.Put({0b011, 3});  // the last block, fixed codes
   for (std::size_t at = 0; at < size;) {
     const std::size_t limit = size - at < kMaxMatch ? size - at : kMaxMatch;
     std::size_t best = 0;
@@ -182,15 +180,167 @@ std::size_t DeflateRows(const unsigned char* rows, std::size_t stride, std::size
       }
     }
     if (best >= kMinMatch) {
-      bits.Put(kLengths[best]);
-      bits.Put(distanceCodes[bestCandidate]);
+      parse.symbols.push_back(Parse::kMatch | uint32_t(bestCandidate) << 9 | uint32_t(best));
+      ++parse.literalCounts[kLengthSymbols[best].symbol];
+      ++parse.distanceCounts[parse.distances[bestCandidate].symbol];
       at += best;
     } else {
-      bits.Put(kLiterals[rows[at]]);
+      parse.symbols.push_back(rows[at]);
+      ++parse.literalCounts[rows[at]];
       ++at;
     }
   }
-  bits.Put(FixedLiteral(256));  // end of block
+  ++parse.literalCounts[kEndOfBlock];
+  return parse;
+}
+
+// The codes of one block, as lengths of both alphabets and the codes they give.
+struct BlockCodes {
+  std::array<uint8_t, kLiteralSymbols> literalLengths{};
+  std::array<uint8_t, kDistanceSymbols> distanceLengths{};
+  std::array<uint16_t, kLiteralSymbols> literalCodes{};
+  std::array<uint16_t, kDistanceSymbols> distanceCodes{};
+  void MakeCodes() {
+    CanonicalCodes(literalLengths, literalCodes);
+    CanonicalCodes(distanceLengths, distanceCodes);
+  }
+};
+
+// The code lengths of a dynamic block's header, run-length coded (RFC 1951, 3.2.7): 0-15 a
+// length, 16 the last one again 3-6 times, 17 zeros 3-10 times, 18 zeros 11-138 times.
+struct LengthRun {
+  uint8_t symbol;
+  Code extra;
+};
+std::vector<LengthRun> RunLengthCoded(const std::vector<uint8_t>& lengths) {
+  std::vector<LengthRun> runs;
+  for (std::size_t at = 0; at < lengths.size();) {
+    const uint8_t value = lengths[at];
+    std::size_t run = 1;
+    while (at + run < lengths.size() && lengths[at + run] == value) ++run;
+    at += run;
+    if (value == 0) {
+      for (; run >= 11; run -= std::min<std::size_t>(run, 138))
+        runs.push_back({18, {uint32_t(std::min<std::size_t>(run, 138) - 11), 7}});
+      if (run >= 3) {
+        runs.push_back({17, {uint32_t(run - 3), 3}});
+        run = 0;
+      }
+    } else {
+      runs.push_back({value, {}});
+      for (--run; run >= 3; run -= std::min<std::size_t>(run, 6))
+        runs.push_back({16, {uint32_t(std::min<std::size_t>(run, 6) - 3), 2}});
+    }
+    for (; run > 0; --run) runs.push_back({value, {}});
+  }
+  return runs;
+}
+
+constexpr std::array<uint8_t, 19> kLengthCodeOrder = {16, 17, 18, 0, 8, 7, 9, 6, 10, 5, 11, 4, 12, 3, 13, 2, 14, 1, 15};
+
+// A dynamic block's header, made but not yet written, and what it costs.
+struct DynamicHeader {
+  std::size_t literals = 257;   // HLIT + 257
+  std::size_t distances = 1;    // HDIST + 1
+  std::size_t lengthCodes = 4;  // HCLEN + 4
+  std::vector<LengthRun> runs;
+  std::array<uint8_t, 19> runLengths{};
+  std::array<uint16_t, 19> runCodes{};
+  uint64_t bits = 0;
+};
+
+DynamicHeader MakeHeader(const BlockCodes& codes) {
+  DynamicHeader header;
+  header.literals = kLiteralsInHeader;
+  while (header.literals > 257 && codes.literalLengths[header.literals - 1] == 0) --header.literals;
+  header.distances = kDistanceSymbols;
+  while (header.distances > 1 && codes.distanceLengths[header.distances - 1] == 0) --header.distances;
+  std::vector<uint8_t> all(codes.literalLengths.begin(), codes.literalLengths.begin() + std::ptrdiff_t(header.literals));
+  all.insert(all.end(), codes.distanceLengths.begin(), codes.distanceLengths.begin() + std::ptrdiff_t(header.distances));
+  header.runs = RunLengthCoded(all);
+  std::array<uint32_t, 19> counts{};
+  for (const LengthRun& run : header.runs) ++counts[run.symbol];
+  // A code needs two symbols with a count; a header of one kind of run gets an unused second.
+  if (std::count_if(counts.begin(), counts.end(), [](uint32_t c) { return c != 0; }) < 2) ++counts[counts[0] == 0 ? 0 : 1];
+  CodeLengths(counts, 7, header.runLengths);
+  CanonicalCodes(header.runLengths, header.runCodes);
+  header.lengthCodes = kLengthCodeOrder.size();
+  while (header.lengthCodes > 4 && header.runLengths[kLengthCodeOrder[header.lengthCodes - 1]] == 0) --header.lengthCodes;
+  header.bits = 5 + 5 + 4 + 3 * header.lengthCodes;
+  for (const LengthRun& run : header.runs) header.bits += header.runLengths[run.symbol] + run.extra.count;
+  return header;
+}
+
+// What the block's data costs in bits with codes.
+uint64_t DataBits(const Parse& parse, const BlockCodes& codes) {
+  uint64_t bits = 0;
+  for (std::size_t s = 0; s < kLiteralSymbols; ++s) {
+    const uint64_t extra = s >= 257 && s < kLiteralsInHeader ? kLengthExtra[s - 257] : 0;
+    bits += uint64_t(parse.literalCounts[s]) * (codes.literalLengths[s] + extra);
+  }
+  for (std::size_t s = 0; s < kDistanceSymbols; ++s)
+    bits += uint64_t(parse.distanceCounts[s]) * (codes.distanceLengths[s] + kDistanceExtra[s]);
+  return bits;
+}
+
+// One last block, with codes fitted to the symbols when their header costs less than it saves
+// over the fixed codes, which a small or even image may prefer.
+void WriteBlock(const Parse& parse, BitWriter* bits) {
+  BlockCodes fixed;
+  FixedLengths(fixed.literalLengths, fixed.distanceLengths);
+  BlockCodes fitted;
+  CodeLengths(parse.literalCounts, 15, fitted.literalLengths);
+  std::array<uint32_t, kDistanceSymbols> distanceCounts = parse.distanceCounts;
+  // Decoders want a complete distance code even when no match uses it.
+  for (std::size_t s = 0; std::count_if(distanceCounts.begin(), distanceCounts.end(), [](uint32_t c) { return c != 0; }) < 2; ++s)
+    if (distanceCounts[s] == 0) distanceCounts[s] = 1;
+  CodeLengths(distanceCounts, 15, fitted.distanceLengths);
+  const DynamicHeader header = MakeHeader(fitted);
+  const bool useFitted = header.bits + DataBits(parse, fitted) < DataBits(parse, fixed);
+  BlockCodes& codes = useFitted ? fitted : fixed;
+  codes.MakeCodes();
+  bits->Put({useFitted ? 0b101u : 0b011u, 3});  // the last block, with codes of its own or fixed
+  if (useFitted) {
+    bits->Put({uint32_t(header.literals - 257), 5});
+    bits->Put({uint32_t(header.distances - 1), 5});
+    bits->Put({uint32_t(header.lengthCodes - 4), 4});
+    for (std::size_t i = 0; i < header.lengthCodes; ++i) bits->Put({header.runLengths[kLengthCodeOrder[i]], 3});
+    for (const LengthRun& run : header.runs) {
+      bits->Put({header.runCodes[run.symbol], header.runLengths[run.symbol]});
+      if (run.extra.count != 0) bits->Put(run.extra);
+    }
+  }
+  for (const uint32_t symbol : parse.symbols) {
+    if ((symbol & Parse::kMatch) == 0) {
+      bits->Put({codes.literalCodes[symbol], codes.literalLengths[symbol]});
+      continue;
+    }
+    const Coded& length = kLengthSymbols[symbol & 0x1FF];
+    const Coded& distance = parse.distances[(symbol >> 9) & 3];
+    bits->Put({codes.literalCodes[length.symbol] | length.extra.bits << codes.literalLengths[length.symbol],
+               codes.literalLengths[length.symbol] + length.extra.count});
+    bits->Put({codes.distanceCodes[distance.symbol] | distance.extra.bits << codes.distanceLengths[distance.symbol],
+               codes.distanceLengths[distance.symbol] + distance.extra.count});
+  }
+  bits->Put({codes.literalCodes[kEndOfBlock], codes.literalLengths[kEndOfBlock]});
+}
+
+}  // namespace
+
+std::size_t ZlibBound(std::size_t size) {
+  // The block is never longer than in the fixed codes, where a byte takes at most 9 bits, as a
+  // literal or as its share of a match; then the block's 3 bits and 7 of its end, the header and
+  // Adler-32.
+  return size + size / 8 + 3 + 2 + 4;
+}
+
+std::size_t DeflateRows(const unsigned char* rows, std::size_t stride, std::size_t height, unsigned char* out) {
+  const std::size_t size = stride * height;
+  out[0] = 0x78;  // deflate with a 32 KB window
+  out[1] = 0x01;  // the fastest level; 0x7801 is a multiple of 31, as the header must be
+  const Parse parse = ParseRows(rows, stride, size);
+  BitWriter bits(out + 2);
+  WriteBlock(parse, &bits);
   unsigned char* end = bits.Flush();
   PutBigEndian(Adler32(1, rows, size), end);
   return static_cast<std::size_t>(end + 4 - out);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,14 @@ TEST(PictureStreams, Base64) {
 // The kitty stream of a plot carries the frame's PNG, in chunks, with the keys that keep
 // the cursor still, the replies off and a new frame in the old one's place.
 TEST(PictureStreams, TheKittyPayloadIsTheFramesPng) {
-  const IndexedImage frame = support::PlotFrame();
+  // The plot with a square of noise, so that even shrunk its PNG takes several chunks.
+  IndexedImage frame = support::PlotFrame();
+  uint32_t noise = 12345;
+  for (int y = 100; y < 200; ++y)
+    for (int x = 300; x < 400; ++x) {
+      noise = noise * 1103515245u + 12345u;
+      frame.pixels[std::size_t(y) * std::size_t(frame.width) + std::size_t(x)] = uint8_t(noise >> 16 & 15);
+    }
   const PictureArea area{64, 24, 512, 384};
   std::string stream;
   std::string error;
