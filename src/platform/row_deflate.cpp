@@ -157,6 +157,8 @@ struct Parse {
 
 Parse ParseRows(const unsigned char* rows, std::size_t stride, std::size_t size) {
   Parse parse;
+  // A plot needs about one symbol for 40 bytes; room for more is only asked, never touched.
+  parse.symbols.reserve(size / 16 + 16);
   // Candidates, cheapest code first, so that an equal length goes to the shorter code.
   std::array<std::size_t, 3> distances{1, stride, 2 * stride};
   std::size_t candidates = 0;
