@@ -54,6 +54,8 @@ void CodeLengths(std::span<const uint32_t> frequencies, int maxBits, std::span<u
   for (std::size_t s = 0; s < frequencies.size(); ++s)
     if (frequencies[s] != 0) symbols.push_back(int(s));
   if (symbols.size() < 2) {
+    for (std::size_t s = 0; s < frequencies.size() && symbols.size() < 2; ++s)
+      if (frequencies[s] == 0) symbols.push_back(int(s));
     for (int s : symbols) lengths[std::size_t(s)] = 1;
     return;
   }

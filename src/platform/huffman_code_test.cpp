@@ -51,6 +51,23 @@ TEST(HuffmanCode, LengthsMakeACompleteCodeWithinTheLimit) {
   }
 }
 
+// A code of one symbol, or none, is made complete with the first symbols that never occur.
+TEST(HuffmanCode, FewerThanTwoSymbolsAreMadeUpToTwoOfOneBit) {
+  const struct {
+    std::vector<uint32_t> counts;
+    std::vector<uint8_t> lengths;
+  } cases[] = {
+      {{0, 0, 7, 0}, {1, 0, 1, 0}},
+      {{3, 0, 0, 0}, {1, 1, 0, 0}},
+      {{0, 0, 0, 0}, {1, 1, 0, 0}},
+  };
+  for (const auto& c : cases) {
+    std::vector<uint8_t> lengths(c.counts.size(), 99);
+    CodeLengths(c.counts, 7, lengths);
+    EXPECT_EQ(lengths, c.lengths);
+  }
+}
+
 TEST(HuffmanCode, MoreFrequentSymbolsGetCodesNoLonger) {
   const std::vector<uint32_t> counts = {100, 1, 50, 2, 25, 4, 12, 8};
   std::vector<uint8_t> lengths(counts.size());

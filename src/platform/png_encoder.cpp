@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/big_endian.h"
 #include "platform/checksums.h"
 #include "platform/png.h"
 #include "platform/row_deflate.h"
@@ -27,13 +28,6 @@ using Bytes = std::unique_ptr<unsigned char[], FreeBytes>;
 // Left uninitialized: only the part that is written is ever touched, so the pages of a large
 // buffer that stay unused are never given to the process.
 Bytes Allocate(std::size_t size) { return Bytes(static_cast<unsigned char*>(std::malloc(size))); }
-
-void PutBigEndian(uint32_t value, unsigned char* out) {
-  out[0] = static_cast<unsigned char>(value >> 24);
-  out[1] = static_cast<unsigned char>(value >> 16);
-  out[2] = static_cast<unsigned char>(value >> 8);
-  out[3] = static_cast<unsigned char>(value);
-}
 
 // A chunk whose data, size bytes, is already in place after its 8-byte head at chunk: the head
 // and the CRC (of the type and the data) are filled in around it.

@@ -15,6 +15,7 @@
 #include <span>
 #include <vector>
 
+#include "platform/big_endian.h"
 #include "platform/checksums.h"
 #include "platform/huffman_code.h"
 
@@ -140,10 +141,6 @@ std::size_t MatchLength(const unsigned char* at, std::size_t distance, std::size
   return length;
 }
 
-void PutBigEndian(uint32_t value, unsigned char* out) {
-  for (int i = 0; i < 4; ++i) out[i] = static_cast<unsigned char>(value >> (24 - 8 * i));
-}
-
 // The rows as deflate's symbols: a literal byte, or a match of a length at one of the candidate
 // distances, with how often each symbol of both alphabets occurs.
 struct Parse {
@@ -242,9 +239,10 @@ constexpr std::array<uint8_t, 19> kLengthCodeOrder = {16, 17, 18, 0, 8, 7, 9, 6,
 
 // A dynamic block's header, made but not yet written, and what it costs.
 struct DynamicHeader {
-  std::size_t literals = 257;   // HLIT + 257
-  std::size_t distances = 1;    // HDIST + 1
-  std::size_t lengthCodes = 4;  // HCLEN + 4
+  // How many lengths of each it holds, trailing zeros left out: HLIT + 257, HDIST + 1, HCLEN + 4.
+  std::size_t literals = kLiteralsInHeader;
+  std::size_t distances = kDistanceSymbols;
+  std::size_t lengthCodes = kLengthCodeOrder.size();
   std::vector<LengthRun> runs;
   std::array<uint8_t, 19> runLengths{};
   std::array<uint16_t, 19> runCodes{};
@@ -253,20 +251,15 @@ struct DynamicHeader {
 
 DynamicHeader MakeHeader(const BlockCodes& codes) {
   DynamicHeader header;
-  header.literals = kLiteralsInHeader;
   while (header.literals > 257 && codes.literalLengths[header.literals - 1] == 0) --header.literals;
-  header.distances = kDistanceSymbols;
   while (header.distances > 1 && codes.distanceLengths[header.distances - 1] == 0) --header.distances;
   std::vector<uint8_t> all(codes.literalLengths.begin(), codes.literalLengths.begin() + std::ptrdiff_t(header.literals));
   all.insert(all.end(), codes.distanceLengths.begin(), codes.distanceLengths.begin() + std::ptrdiff_t(header.distances));
   header.runs = RunLengthCoded(all);
   std::array<uint32_t, 19> counts{};
   for (const LengthRun& run : header.runs) ++counts[run.symbol];
-  // A code needs two symbols with a count; a header of one kind of run gets an unused second.
-  if (std::count_if(counts.begin(), counts.end(), [](uint32_t c) { return c != 0; }) < 2) ++counts[counts[0] == 0 ? 0 : 1];
   CodeLengths(counts, 7, header.runLengths);
   CanonicalCodes(header.runLengths, header.runCodes);
-  header.lengthCodes = kLengthCodeOrder.size();
   while (header.lengthCodes > 4 && header.runLengths[kLengthCodeOrder[header.lengthCodes - 1]] == 0) --header.lengthCodes;
   header.bits = 5 + 5 + 4 + 3 * header.lengthCodes;
   for (const LengthRun& run : header.runs) header.bits += header.runLengths[run.symbol] + run.extra.count;
@@ -292,11 +285,7 @@ void WriteBlock(const Parse& parse, BitWriter* bits) {
   FixedLengths(fixed.literalLengths, fixed.distanceLengths);
   BlockCodes fitted;
   CodeLengths(parse.literalCounts, 15, fitted.literalLengths);
-  std::array<uint32_t, kDistanceSymbols> distanceCounts = parse.distanceCounts;
-  // Decoders want a complete distance code even when no match uses it.
-  for (std::size_t s = 0; std::count_if(distanceCounts.begin(), distanceCounts.end(), [](uint32_t c) { return c != 0; }) < 2; ++s)
-    if (distanceCounts[s] == 0) distanceCounts[s] = 1;
-  CodeLengths(distanceCounts, 15, fitted.distanceLengths);
+  CodeLengths(parse.distanceCounts, 15, fitted.distanceLengths);
   const DynamicHeader header = MakeHeader(fitted);
   const bool useFitted = header.bits + DataBits(parse, fitted) < DataBits(parse, fixed);
   BlockCodes& codes = useFitted ? fitted : fixed;
