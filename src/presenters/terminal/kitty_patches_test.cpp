@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "devices/devices.h"
-#include "plotter/plot.h"
 #include "presenters/terminal/stream_testing.h"
 #include "support/program_run.h"
 #include "support/rgb_png.h"
@@ -65,28 +63,19 @@ void Compose(const std::string& stream, int cellWidth, int cellHeight, support::
   }
 }
 
-int Mismatches(const support::RgbImage& shown, const IndexedImage& frame) {
-  int mismatches = 0;
-  for (int y = 0; y < frame.height; ++y)
-    for (int x = 0; x < frame.width; ++x)
-      mismatches += shown.At(x, y) == kPalette[frame.pixels[std::size_t(y * frame.width + x)]] ? 0 : 1;
-  return mismatches;
-}
+// kitty gets the palette's colours exactly.
+bool Exactly(uint32_t a, uint32_t b) { return a == b; }
 
 // The plot opens whole; each crosshair step then sends the cells that differ from it, placed
 // over it, and the last step's are taken away: composed, they are the frame of every step.
 TEST(KittyPatches, TheStepsComposedOverTheWholeFrameAreTheFrame) {
-  support::HeadlessInMemory presenter;
-  Devices devices(presenter);
-  const PlotCurves curves = support::OneCurve("-1", "1", [](Real x) { return x * x; });
   const PictureArea area{80, 30, 640, 480};
   KittyPatches patches;
   support::RgbImage whole;
   std::string stream, error;
-  for (int sample : {100, 101, 102, 60}) {
+  const auto steps = support::CrosshairStepFrames();
+  for (const auto& [sample, frame] : steps) {
     SCOPED_TRACE(sample);
-    DrawPlotOnSample(devices.graphics, curves, sample);
-    const IndexedImage frame = GraphicsImage(devices.display);
     ASSERT_TRUE(patches.Write(frame, area, 8, 16, &stream, &error)) << error;
     support::RgbImage shown = whole;
     ASSERT_NO_FATAL_FAILURE(Compose(stream, 8, 16, &shown));
@@ -97,10 +86,10 @@ TEST(KittyPatches, TheStepsComposedOverTheWholeFrameAreTheFrame) {
     if (sample == 102) {
       EXPECT_NE(stream.find("a=d,d=I,i=1705"), std::string::npos) << "the last step's kept";
     }
-    EXPECT_EQ(Mismatches(shown, frame), 0);
+    EXPECT_EQ(support::Mismatches(shown, frame, Exactly), 0);
   }
   EXPECT_NE(patches.Forget().find("a=d,d=I,i=1705"), std::string::npos);
-  ASSERT_TRUE(patches.Write(GraphicsImage(devices.display), area, 8, 16, &stream, &error));
+  ASSERT_TRUE(patches.Write(steps.back().second, area, 8, 16, &stream, &error));
   EXPECT_NE(stream.find("c=80,r=30"), std::string::npos) << "after Forget, whole";
   EXPECT_TRUE(KittyPatches::Fits(area, 8, 16));
   EXPECT_FALSE(KittyPatches::Fits({61, 24, 544, 408}, 9, 17));  // 544 is not 61 cells of 9

@@ -8,8 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "devices/devices.h"
-#include "plotter/plot.h"
 #include "presenters/terminal/stream_testing.h"
 #include "support/program_run.h"
 #include "support/rgb_png.h"
@@ -54,29 +52,22 @@ TEST(SixelPatches, TheStepsComposedOverWhatWasShownAreTheFrame) {
   EXPECT_EQ(SixelPatches::BandRows(18), 1);
   EXPECT_TRUE(SixelPatches::Fits({80, 30, 640, 480}, 8, 16));
   EXPECT_FALSE(SixelPatches::Fits({80, 25, 640, 400}, 8, 16));  // 400 is not whole bands of 48
-  support::HeadlessInMemory presenter;
-  Devices devices(presenter);
-  const PlotCurves curves = support::OneCurve("-1", "1", [](Real x) { return x * x; });
   SixelPatches patches;
   support::RgbImage shown;
   std::string stream, error;
-  for (int sample : {100, 101, 102, 60}) {
+  const auto steps = support::CrosshairStepFrames();
+  for (const auto& [sample, frame] : steps) {
     SCOPED_TRACE(sample);
-    DrawPlotOnSample(devices.graphics, curves, sample);
-    const IndexedImage frame = GraphicsImage(devices.display);
     ASSERT_TRUE(patches.Write(frame, 8, 16, &stream, &error)) << error;
     if (sample != 100) {
       EXPECT_EQ(stream.find("\x1b[1;1H\x1bP"), std::string::npos) << "a whole frame again";
     }
     ASSERT_NO_FATAL_FAILURE(Compose(stream, 8, 16, &shown));
-    int mismatches = 0;
-    for (int y = 0; y < frame.height; ++y)
-      for (int x = 0; x < frame.width; ++x)
-        mismatches += support::NearColour(shown.At(x, y), kPalette[frame.pixels[std::size_t(y * frame.width + x)]]) ? 0 : 1;
-    EXPECT_EQ(mismatches, 0);
+    // sixel's colours are in percent steps: near the palette's.
+    EXPECT_EQ(support::Mismatches(shown, frame, support::NearColour), 0);
   }
   patches.Forget();
-  ASSERT_TRUE(patches.Write(GraphicsImage(devices.display), 8, 16, &stream, &error));
+  ASSERT_TRUE(patches.Write(steps.back().second, 8, 16, &stream, &error));
   EXPECT_NE(stream.find("\x1b[1;1H\x1bP"), std::string::npos) << "after Forget, whole";
 }
 

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
-// What the picture stream tests share: a plot frame and decoders of the streams.
+// What the picture stream tests share: plot frames, decoders of the streams, and the frame
+// compared with what a stream shows.
 
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "devices/devices.h"
@@ -11,6 +14,7 @@
 #include "plotter/plot.h"
 #include "support/plot_testing.h"
 #include "support/headless_in_memory.h"
+#include "support/rgb_png.h"
 
 namespace traccia::support {
 
@@ -20,6 +24,30 @@ inline IndexedImage PlotFrame() {
   Devices devices(presenter);
   DrawPlotOnSample(devices.graphics, OneCurve("-1", "1", [](Real x) { return x * x; }), 60);
   return GraphicsImage(devices.display);
+}
+
+// The same plot as the crosshair steps along it: the sample and the frame at each step, the
+// plot opening at 100.
+inline std::vector<std::pair<int, IndexedImage>> CrosshairStepFrames() {
+  HeadlessInMemory presenter;
+  Devices devices(presenter);
+  const PlotCurves curves = OneCurve("-1", "1", [](Real x) { return x * x; });
+  std::vector<std::pair<int, IndexedImage>> frames;
+  for (int sample : {100, 101, 102, 60}) {
+    DrawPlotOnSample(devices.graphics, curves, sample);
+    frames.emplace_back(sample, GraphicsImage(devices.display));
+  }
+  return frames;
+}
+
+// How many of the frame's pixels the picture shown does not show in their colour, as same
+// tells colours apart.
+inline int Mismatches(const RgbImage& shown, const IndexedImage& frame, bool (*same)(uint32_t, uint32_t)) {
+  int mismatches = 0;
+  for (int y = 0; y < frame.height; ++y)
+    for (int x = 0; x < frame.width; ++x)
+      mismatches += same(shown.At(x, y), kPalette[frame.pixels[std::size_t(y * frame.width + x)]]) ? 0 : 1;
+  return mismatches;
 }
 
 inline std::string DecodeBase64(const std::string& text) {
