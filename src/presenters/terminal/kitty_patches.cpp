@@ -57,12 +57,16 @@ bool KittyPatches::Fits(const PictureArea& area, int cellWidth, int cellHeight) 
          area.pixelHeight == area.rows * cellHeight;
 }
 
-std::string KittyPatches::Forget() {
+std::string KittyPatches::RemovePatches() {
   std::string removal;
   for (int i = 1; i <= patches_; ++i) removal += KittyDelete(kKittyImageId + uint32_t(i));
-  whole_ = {};
   patches_ = 0;
   return removal;
+}
+
+std::string KittyPatches::Forget() {
+  whole_ = {};
+  return RemovePatches();
 }
 
 bool KittyPatches::Write(const IndexedImage& picture, const PictureArea& area, int cellWidth, int cellHeight,
@@ -71,9 +75,7 @@ bool KittyPatches::Write(const IndexedImage& picture, const PictureArea& area, i
   *out += "\x1b" "7";
   // The last step's patches go first, so that their ids and memory are free again.
   const bool whole = whole_.width != picture.width || whole_.height != picture.height;
-  const IndexedImage shown = whole_;
-  *out += Forget();
-  whole_ = shown;
+  *out += RemovePatches();
   std::string png;
   if (whole) {
     if (!EncodeIndexedPng(picture, &png)) {

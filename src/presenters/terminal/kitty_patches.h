@@ -39,6 +39,9 @@ class KittyPatches {
   static bool Fits(const PictureArea& area, int cellWidth, int cellHeight);
 
  private:
+  // What takes the patches away, the whole picture staying under them.
+  std::string RemovePatches();
+
   IndexedImage whole_;  // what the whole picture shows, under the patches
   int patches_ = 0;     // the ids above the whole one's, in use
 };
