@@ -14,7 +14,8 @@ bool Picture(const IndexedImage& whole, Graphics graphics, const PictureArea& ar
              const std::optional<PlotBox>& readoutPanel, std::string* out, std::string* error) {
   // Smaller than the frame, the picture is made here, so that no line is lost; larger, the
   // terminal scales a PNG itself, while sixel pixels are repeated.
-  const IndexedImage frame = ShrunkToArea(whole, area, readoutPanel);
+  IndexedImage shrunk;
+  const IndexedImage& frame = ShrunkToArea(whole, area, readoutPanel, &shrunk);
   if (graphics == Graphics::kSixel) {
     if (frame.width == area.pixelWidth && frame.height == area.pixelHeight) return SixelPicture(frame, out, error);
     return SixelPicture(ScaleNearest(frame, area.pixelWidth, area.pixelHeight), out, error);
@@ -29,10 +30,11 @@ bool Picture(const IndexedImage& whole, Graphics graphics, const PictureArea& ar
 }
 }  // namespace
 
-IndexedImage ShrunkToArea(const IndexedImage& frame, const PictureArea& area, const std::optional<PlotBox>& readoutPanel) {
-  if (area.pixelWidth < frame.width || area.pixelHeight < frame.height)
-    return ShrinkKeepingLines(frame, area.pixelWidth, area.pixelHeight, readoutPanel);
-  return frame;
+const IndexedImage& ShrunkToArea(const IndexedImage& frame, const PictureArea& area,
+                                 const std::optional<PlotBox>& readoutPanel, IndexedImage* shrunk) {
+  if (area.pixelWidth >= frame.width && area.pixelHeight >= frame.height) return frame;
+  *shrunk = ShrinkKeepingLines(frame, area.pixelWidth, area.pixelHeight, readoutPanel);
+  return *shrunk;
 }
 
 bool PictureFrame(const IndexedImage& frame, const GraphicsPlan& plan, const PictureArea& area, std::string* out,

@@ -19,9 +19,10 @@ namespace traccia {
 bool PictureFrame(const IndexedImage& frame, const GraphicsPlan& plan, const PictureArea& area, std::string* out,
                   std::string* error, const std::optional<PlotBox>& readoutPanel = std::nullopt);
 
-// The frame at the area's size where that is smaller, shrunk keeping its lines; else the frame.
-IndexedImage ShrunkToArea(const IndexedImage& frame, const PictureArea& area,
-                          const std::optional<PlotBox>& readoutPanel = std::nullopt);
+// The frame at the area's size where that is smaller, shrunk keeping its lines into *shrunk;
+// else the frame itself, so that a picture at its own size is not copied.
+const IndexedImage& ShrunkToArea(const IndexedImage& frame, const PictureArea& area,
+                                 const std::optional<PlotBox>& readoutPanel, IndexedImage* shrunk);
 
 // What takes the picture away again, where the protocol needs more than a repaint of the cells.
 std::string RemovePicture(const GraphicsPlan& plan);

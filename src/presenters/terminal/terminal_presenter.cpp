@@ -323,7 +323,10 @@ std::optional<Key> TerminalPresenter::PointerOnFrame(const Key& reported) const 
 void TerminalPresenter::ShowGraphics(const Display& display) {
   ReportMouse(true);
   if (probe_.plan.graphics != Graphics::kSymbols) {
-    const IndexedImage frame = GraphicsImage(display);
+    graphics_.width = kGraphicsWidth;
+    graphics_.height = kGraphicsHeight;
+    graphics_.pixels = display.pixels;
+    const IndexedImage& frame = graphics_;
     const PictureArea area = FitPicture(probe_.geometry, probe_.limit);
     std::string error;
     const std::optional<PlotBox> panel = display.plot.drawn ? std::optional(display.plot.readoutPanel) : std::nullopt;
@@ -335,9 +338,10 @@ void TerminalPresenter::ShowGraphics(const Display& display) {
     const bool sixel = direct && probe_.plan.graphics == Graphics::kSixel && SixelPatches::Fits(area, cellWidth, cellHeight);
     bool written = false;
     if (kitty) {
-      written = kittyPatches_.Write(ShrunkToArea(frame, area, panel), area, cellWidth, cellHeight, &frame_, &error);
+      written = kittyPatches_.Write(ShrunkToArea(frame, area, panel, &shrunk_), area, cellWidth, cellHeight, &frame_,
+                                    &error);
     } else if (sixel) {
-      written = sixelPatches_.Write(ShrunkToArea(frame, area, panel), cellWidth, cellHeight, &frame_, &error);
+      written = sixelPatches_.Write(ShrunkToArea(frame, area, panel, &shrunk_), cellWidth, cellHeight, &frame_, &error);
     } else {
       written = PictureFrame(frame, probe_.plan, area, &frame_, &error, panel);
     }

@@ -89,6 +89,10 @@ class TerminalPresenter : public Presenter {
   PictureArea pictureArea_;  // where the picture shown is
   TextCells lastText_{};  // the cells of the last text screen shown
   std::string frame_;  // the last picture write, kept to reuse its memory
+  // The display's pixels as a picture, and shrunk to the area, kept to reuse their memory: a
+  // fresh 300 KB at each crosshair step would be fresh pages too once the allocator maps them.
+  IndexedImage graphics_;
+  IndexedImage shrunk_;
   std::string writeFailure_;
   bool finished_ = false;
   std::optional<std::chrono::steady_clock::time_point> noticeUntil_;
