@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
+#include <string_view>
+#include <vector>
 
 #include "devices/cp437.h"
 #include "presenters/terminal/picture_frame.h"
@@ -33,6 +36,19 @@ termios ProgramModes(termios modes) {
   modes.c_cc[VMIN] = 1;
   modes.c_cc[VTIME] = 0;
   return modes;
+}
+
+// The characters of a UTF-8 text, a byte that starts none passed over.
+std::vector<char32_t> Characters(std::string_view utf8) {
+  std::vector<char32_t> characters;
+  for (std::size_t at = 0; at < utf8.size();) {
+    if (const std::optional<char32_t> character = NextUtf8Character(utf8, at)) {
+      characters.push_back(*character);
+    } else {
+      ++at;
+    }
+  }
+  return characters;
 }
 
 }  // namespace
@@ -96,14 +112,7 @@ void TextScreen::Put(int row, int column, char32_t character, Style style) {
 }
 
 void TextScreen::PutText(int row, int column, std::string_view utf8, Style style) {
-  for (std::size_t at = 0; at < utf8.size();) {
-    const std::optional<char32_t> character = NextUtf8Character(utf8, at);
-    if (!character) {
-      ++at;
-      continue;
-    }
-    Put(row, column++, *character, style);
-  }
+  for (const char32_t character : Characters(utf8)) Put(row, column++, character, style);
 }
 
 void TextScreen::DrawText(const Display& display) {
@@ -159,14 +168,7 @@ std::string TextScreen::SgrFor(Style style) const {
 
 void TextScreen::SetNotice(std::string_view utf8) {
   notice_.clear();
-  for (std::size_t at = 0; at < utf8.size();) {
-    const std::optional<char32_t> character = NextUtf8Character(utf8, at);
-    if (!character) {
-      ++at;
-      continue;
-    }
-    notice_.push_back({*character, {Style::kText, 0x70}});
-  }
+  for (const char32_t character : Characters(utf8)) notice_.push_back({character, {Style::kText, 0x70}});
 }
 
 bool TextScreen::Refresh() {
