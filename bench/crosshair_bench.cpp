@@ -3,7 +3,7 @@
 // one drawn, the readout written again, on a drawn plot of one or two curves.
 #include <benchmark/benchmark.h>
 
-#include "devices/devices.h"
+#include "machine/devices.h"
 #include "evaluator/sampler.h"
 #include "plotter/cursor.h"
 #include "plotter/plot.h"

@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "app/plot_picture.h"
-#include "platform/png.h"
+#include "png/png.h"
 #include "sine_plot.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/plot_picture.h"
-#include "platform/plot_svg.h"
+#include "exports/plot_svg.h"
 #include "sine_plot.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "devices/devices.h"
+#include "machine/devices.h"
 #include "plotter/plot.h"
 #include "presenters/headless/silent_presenter.h"
 #include "presenters/terminal/picture_frame.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "devices/devices.h"
+#include "machine/devices.h"
 #include "dialogue/dialogue.h"
 #include "presenters/window/window_presenter.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "devices/devices.h"
+#include "machine/devices.h"
 #include "dialogue/dialogue.h"
 #include "presenters/headless/headless_presenter.h"
 #include "presenters/headless/key_script.h"

@@ -11,8 +11,8 @@
 #include <string>
 
 #include "check.h"
-#include "platform/input_stream.h"
-#include "platform/output_file.h"
+#include "files/input_stream.h"
+#include "files/output_file.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "presenters/headless/key_script.h"
-#include "devices/text_console.h"
+#include "machine/text_console.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include "app/plot_picture.h"
 #include "plot_input.h"
-#include "platform/png.h"
+#include "png/png.h"
 #include "support/png_reading.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "check.h"
-#include "platform/row_deflate.h"
+#include "png/row_deflate.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 2) return 0;

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "check.h"
-#include "devices/indexed_image.h"
+#include "machine/indexed_image.h"
 #include "presenters/terminal/graphics_choice.h"
 #include "presenters/terminal/picture_area.h"
 #include "presenters/terminal/picture_frame.h"

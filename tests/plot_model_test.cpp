@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "devices/devices.h"
+#include "machine/devices.h"
 #include "dialogue/dialogue.h"
 #include "presenters/headless/key_script.h"
 #include "support/program_run.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "devices/display.h"
+#include "machine/display.h"
 #include "support/png_reading.h"
 #include "support/rgb_png.h"
 #include "support/shell_testing.h"

@@ -9,7 +9,7 @@
 
 #include "app/module_loader.h"
 #include "app/presenter_registry.h"
-#include "devices/presenter_module.h"
+#include "machine/presenter_module.h"
 
 namespace traccia {
 namespace {

@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "devices/cp437.h"
-#include "devices/display.h"
+#include "machine/cp437.h"
+#include "machine/display.h"
 #include "support/png_reading.h"
 #include "support/program_run.h"
 

@@ -14,8 +14,8 @@
 #include <utility>
 #include <vector>
 
-#include "devices/colors.h"
-#include "devices/display.h"
+#include "machine/colors.h"
+#include "machine/display.h"
 #include "support/program_run.h"
 #include "support/terminal_screen.h"
 #include "support/tmux_session.h"

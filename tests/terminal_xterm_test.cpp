@@ -10,7 +10,7 @@
 #include <functional>
 #include <string>
 
-#include "devices/display.h"
+#include "machine/display.h"
 #include "support/program_run.h"
 #include "support/pieces.h"
 #include "support/rgb_png.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "devices/display.h"
+#include "machine/display.h"
 #include "presenters/window/window_frame.h"
 #include "support/png_reading.h"
 #include "support/program_run.h"

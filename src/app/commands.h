@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "app/arguments.h"
-#include "devices/exit_status.h"
+#include "machine/exit_status.h"
 
 namespace traccia {
 

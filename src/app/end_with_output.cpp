@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "app/commands.h"
-#include "platform/standard_output.h"
+#include "files/standard_output.h"
 
 namespace traccia {
 

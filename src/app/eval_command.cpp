@@ -6,8 +6,8 @@
 
 #include "app/commands.h"
 #include "evaluator/evaluate.h"
-#include "platform/input_stream.h"
-#include "platform/standard_output.h"
+#include "files/input_stream.h"
+#include "files/standard_output.h"
 
 namespace traccia {
 

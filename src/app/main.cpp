@@ -6,7 +6,7 @@
 #include "app/command_words.h"
 #include "app/commands.h"
 #include "app/help_text.h"
-#include "platform/standard_output.h"
+#include "files/standard_output.h"
 
 namespace traccia {
 

@@ -7,7 +7,7 @@
 #include <array>
 #include <string>
 
-#include "devices/presenter_module.h"
+#include "machine/presenter_module.h"
 
 namespace traccia {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/presenter_registry.h"
-#include "devices/presenter.h"
+#include "machine/presenter.h"
 
 namespace traccia {
 

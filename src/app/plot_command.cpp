@@ -7,8 +7,8 @@
 #include "app/commands.h"
 #include "app/plot_picture.h"
 #include "app/sample_request.h"
-#include "platform/plot_svg.h"
-#include "platform/png.h"
+#include "exports/plot_svg.h"
+#include "png/png.h"
 #include "plotter/cursor.h"
 
 namespace traccia {

@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "devices/devices.h"
+#include "machine/devices.h"
 #include "dialogue/curves_to_plot.h"
 #include "plotter/plot.h"
 #include "presenters/headless/silent_presenter.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
-#include "devices/indexed_image.h"
+#include "machine/indexed_image.h"
 #include "evaluator/sampler.h"
 
 namespace traccia {

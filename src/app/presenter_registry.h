@@ -8,7 +8,7 @@
 namespace traccia {
 
 // What the command line asks of an interactive presenter; the module loader hands each module
-// these as the plain values of its entry (devices/presenter_module.h).
+// these as the plain values of its entry (machine/presenter_module.h).
 struct PresenterOptions {
   std::string graphics;    // terminal pictures: "" to detect, or kitty, sixel, iterm2, symbols
   int scale = 0;           // window: the starting whole scale, 0 for the largest that fits

@@ -4,7 +4,7 @@
 #include "app/commands.h"
 #include "app/make_presenter.h"
 #include "app/run_program.h"
-#include "platform/input_stream.h"
+#include "files/input_stream.h"
 #include "presenters/headless/key_script.h"
 
 namespace traccia {

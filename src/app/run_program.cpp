@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/commands.h"
-#include "devices/devices.h"
+#include "machine/devices.h"
 #include "dialogue/dialogue.h"
 
 namespace traccia {

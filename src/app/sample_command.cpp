@@ -2,9 +2,9 @@
 #include <string>
 
 #include "app/commands.h"
-#include "app/number_text.h"
+#include "app/g17_format.h"
 #include "app/sample_request.h"
-#include "platform/standard_output.h"
+#include "files/standard_output.h"
 #include "real/real_text.h"
 
 namespace traccia {

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "devices/presenter.h"
+#include "machine/presenter.h"
 
 namespace traccia {
 

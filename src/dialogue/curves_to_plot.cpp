@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "dialogue/screen_texts.h"
+#include "dialogue/wording.h"
 #include "plotter/plot.h"
 
 namespace traccia {

@@ -4,9 +4,9 @@
 #include "dialogue/curves_to_plot.h"
 #include "dialogue/dialogue_state.h"
 #include "dialogue/sample_expressions.h"
-#include "dialogue/screen_texts.h"
+#include "dialogue/wording.h"
 #include "dialogue/screens.h"
-#include "devices/colors.h"
+#include "machine/colors.h"
 #include "plotter/plot.h"
 
 namespace traccia {

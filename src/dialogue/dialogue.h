@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
-#include "devices/devices.h"
-#include "devices/exit_status.h"
+#include "machine/devices.h"
+#include "machine/exit_status.h"
 
 namespace traccia {
 

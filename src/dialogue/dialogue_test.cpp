@@ -6,7 +6,7 @@
 #include <vector>
 #include <string>
 
-#include "devices/devices.h"
+#include "machine/devices.h"
 #include "support/headless_in_memory.h"
 
 namespace traccia {

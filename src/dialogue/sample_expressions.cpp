@@ -2,8 +2,8 @@
 #include "dialogue/sample_expressions.h"
 
 #include "evaluator/sampler.h"
-#include "dialogue/screen_texts.h"
-#include "devices/colors.h"
+#include "dialogue/wording.h"
+#include "machine/colors.h"
 
 namespace traccia {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "dialogue/dialogue_state.h"
-#include "devices/text_console.h"
+#include "machine/text_console.h"
 
 namespace traccia {
 

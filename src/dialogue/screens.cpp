@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "real/real_text.h"
-#include "dialogue/screen_texts.h"
-#include "devices/colors.h"
+#include "dialogue/wording.h"
+#include "machine/colors.h"
 
 namespace traccia {
 

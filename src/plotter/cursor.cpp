@@ -4,8 +4,8 @@
 #include <cstdlib>
 
 #include "real/real_text.h"
-#include "devices/colors.h"
-#include "devices/key.h"
+#include "machine/colors.h"
+#include "machine/key.h"
 #include "plotter/recorded_drawing.h"
 
 namespace traccia {

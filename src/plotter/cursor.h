@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "devices/graphics_screen.h"
-#include "devices/text_console.h"
+#include "machine/graphics_screen.h"
+#include "machine/text_console.h"
 #include "plotter/plot_curves.h"
 #include "plotter/plot_state.h"
 

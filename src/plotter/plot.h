@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "real/real.h"
-#include "devices/devices.h"
+#include "machine/devices.h"
 #include "plotter/plot_curves.h"
 
 namespace traccia {

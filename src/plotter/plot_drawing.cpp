@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "real/real_text.h"
-#include "devices/colors.h"
+#include "machine/colors.h"
 #include "plotter/recorded_drawing.h"
 
 namespace traccia {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
-#include "devices/graphics_screen.h"
+#include "machine/graphics_screen.h"
 #include "plotter/plot_curves.h"
 #include "plotter/plot_state.h"
 

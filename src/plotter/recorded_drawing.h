@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "devices/graphics_screen.h"
+#include "machine/graphics_screen.h"
 
 namespace traccia {
 

@@ -9,7 +9,7 @@
 
 #include "real/real.h"
 #include "real/real_text.h"
-#include "devices/devices.h"
+#include "machine/devices.h"
 #include "plotter/plot_curves.h"
 
 namespace traccia::support {

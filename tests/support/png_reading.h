@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "devices/indexed_image.h"
+#include "machine/indexed_image.h"
 
 namespace traccia {
 

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "devices/presenter_module.h"
+#include "machine/presenter_module.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "devices/cp437.h"
+#include "machine/cp437.h"
 
 namespace traccia::support {
 

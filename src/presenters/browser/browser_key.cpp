@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "devices/cp437.h"
-#include "devices/display.h"
+#include "machine/cp437.h"
+#include "machine/display.h"
 
 namespace traccia {
 

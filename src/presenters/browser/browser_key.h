@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "devices/key.h"
+#include "machine/key.h"
 
 namespace traccia {
 

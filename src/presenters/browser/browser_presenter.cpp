@@ -3,7 +3,7 @@
 
 #include <emscripten.h>
 
-#include "devices/indexed_image.h"
+#include "machine/indexed_image.h"
 #include "presenters/browser/browser_key.h"
 #include "presenters/browser/rgba_frame.h"
 #include "presenters/browser/screen_text.h"

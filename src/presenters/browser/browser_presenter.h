@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "devices/presenter.h"
-#include "devices/shown_display.h"
+#include "machine/presenter.h"
+#include "machine/shown_display.h"
 
 namespace traccia {
 

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "devices/display.h"
+#include "machine/display.h"
 
 namespace traccia {
 

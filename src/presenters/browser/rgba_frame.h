@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "devices/indexed_image.h"
+#include "machine/indexed_image.h"
 
 namespace traccia {
 

@@ -3,8 +3,8 @@
 
 #include <string_view>
 
-#include "devices/colors.h"
-#include "devices/cp437.h"
+#include "machine/colors.h"
+#include "machine/cp437.h"
 
 namespace traccia {
 

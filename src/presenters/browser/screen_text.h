@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "devices/display.h"
+#include "machine/display.h"
 
 namespace traccia {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "devices/graphics_screen.h"
+#include "machine/graphics_screen.h"
 #include "plotter/plot.h"
 #include "support/plot_testing.h"
 

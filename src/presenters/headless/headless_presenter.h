@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "devices/display.h"
-#include "devices/presenter.h"
+#include "machine/display.h"
+#include "machine/presenter.h"
 #include "presenters/headless/key_script.h"
 #include "presenters/headless/replay_files.h"
 #include "presenters/headless/snapshot.h"

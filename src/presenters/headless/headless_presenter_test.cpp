@@ -8,7 +8,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "devices/text_console.h"
+#include "machine/text_console.h"
 #include "presenters/headless/replay_folder.h"
 
 namespace traccia {

@@ -4,7 +4,7 @@
 #include <array>
 #include <utility>
 
-#include "devices/cp437.h"
+#include "machine/cp437.h"
 
 namespace traccia {
 

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "devices/key.h"
-#include "platform/input_stream.h"
+#include "machine/key.h"
+#include "files/input_stream.h"
 
 namespace traccia {
 

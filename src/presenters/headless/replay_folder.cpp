@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <set>
 
-#include "platform/input_stream.h"
+#include "files/input_stream.h"
 #include "presenters/headless/key_script.h"
 
 namespace traccia {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/output_file.h"
+#include "files/output_file.h"
 #include "presenters/headless/replay_files.h"
 
 namespace traccia {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "devices/display.h"
+#include "machine/display.h"
 #include "presenters/headless/replay_files.h"
 
 namespace traccia {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
-#include "devices/presenter.h"
+#include "machine/presenter.h"
 
 namespace traccia {
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "presenters/headless/snapshot.h"
 
-#include "devices/cp437.h"
-#include "platform/png.h"
+#include "machine/cp437.h"
+#include "png/png.h"
 
 namespace traccia {
 

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "devices/display.h"
-#include "devices/shown_display.h"
+#include "machine/display.h"
+#include "machine/shown_display.h"
 #include "presenters/headless/replay_files.h"
 
 namespace traccia {

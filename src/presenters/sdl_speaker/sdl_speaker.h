@@ -5,7 +5,7 @@
 
 #include <atomic>
 
-#include "devices/square_wave.h"
+#include "machine/square_wave.h"
 
 namespace traccia {
 

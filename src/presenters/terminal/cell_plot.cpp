@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "devices/display.h"
-#include "devices/line_raster.h"
+#include "machine/display.h"
+#include "machine/line_raster.h"
 #include "presenters/terminal/screen_print.h"
 
 namespace traccia {

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "devices/plot_model.h"
+#include "machine/plot_model.h"
 #include "presenters/terminal/text_screen.h"
 
 namespace traccia {

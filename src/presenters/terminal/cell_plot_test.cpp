@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "devices/colors.h"
-#include "devices/cp437.h"
-#include "devices/devices.h"
+#include "machine/colors.h"
+#include "machine/cp437.h"
+#include "machine/devices.h"
 #include "plotter/plot.h"
 #include "support/plot_testing.h"
 #include "support/headless_in_memory.h"

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "devices/key.h"
+#include "machine/key.h"
 
 namespace traccia {
 

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "platform/png.h"
+#include "png/png.h"
 #include "presenters/terminal/picture_frame.h"
 #include "presenters/terminal/picture_streams.h"
 

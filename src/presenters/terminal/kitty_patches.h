@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "devices/indexed_image.h"
+#include "machine/indexed_image.h"
 #include "presenters/terminal/picture_area.h"
 
 namespace traccia {

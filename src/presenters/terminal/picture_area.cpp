@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "devices/display.h"
+#include "machine/display.h"
 
 namespace traccia {
 

@@ -2,7 +2,7 @@
 #include "presenters/terminal/picture_frame.h"
 
 
-#include "platform/png.h"
+#include "png/png.h"
 #include "presenters/terminal/picture_shrink.h"
 #include "presenters/terminal/picture_streams.h"
 #include "presenters/terminal/sixel_picture.h"

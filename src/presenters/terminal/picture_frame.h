@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "devices/indexed_image.h"
-#include "devices/plot_model.h"
+#include "machine/indexed_image.h"
+#include "machine/plot_model.h"
 #include "presenters/terminal/graphics_choice.h"
 #include "presenters/terminal/picture_area.h"
 

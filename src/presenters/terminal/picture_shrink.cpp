@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "devices/colors.h"
+#include "machine/colors.h"
 
 namespace traccia {
 

@@ -3,8 +3,8 @@
 
 #include <optional>
 
-#include "devices/indexed_image.h"
-#include "devices/plot_model.h"
+#include "machine/indexed_image.h"
+#include "machine/plot_model.h"
 
 namespace traccia {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/png.h"
+#include "png/png.h"
 #include "presenters/terminal/picture_frame.h"
 #include "presenters/terminal/picture_shrink.h"
 #include "presenters/terminal/stream_testing.h"

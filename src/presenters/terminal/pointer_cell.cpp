@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "devices/display.h"
+#include "machine/display.h"
 
 namespace traccia {
 

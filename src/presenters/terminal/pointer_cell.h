@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "devices/key.h"
+#include "machine/key.h"
 
 namespace traccia {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "presenters/terminal/screen_print.h"
 
-#include "devices/cp437.h"
+#include "machine/cp437.h"
 
 namespace traccia {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "devices/display.h"
+#include "machine/display.h"
 #include "presenters/terminal/terminal_colors.h"
 
 namespace traccia {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "devices/indexed_image.h"
+#include "machine/indexed_image.h"
 #include "presenters/terminal/picture_area.h"
 
 namespace traccia {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "devices/indexed_image.h"
+#include "machine/indexed_image.h"
 
 namespace traccia {
 

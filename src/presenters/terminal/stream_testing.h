@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "devices/devices.h"
-#include "devices/indexed_image.h"
+#include "machine/devices.h"
+#include "machine/indexed_image.h"
 #include "plotter/plot.h"
 #include "support/plot_testing.h"
 #include "support/headless_in_memory.h"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The entry that traccia looks up when it loads traccia-terminal.so.
-#include "devices/presenter_module.h"
+#include "machine/presenter_module.h"
 #include "presenters/terminal/terminal_presenter.h"
 
 traccia::Presenter* TracciaOpenPresenter(const char* graphics, int /*scale*/, bool /*plotOnly*/,

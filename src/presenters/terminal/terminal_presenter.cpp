@@ -9,8 +9,8 @@
 #include <chrono>
 #include <cstdlib>
 
-#include "devices/cp437.h"
-#include "devices/indexed_image.h"
+#include "machine/cp437.h"
+#include "machine/indexed_image.h"
 #include "presenters/terminal/cell_plot.h"
 #include "presenters/terminal/kitty_patches.h"
 #include "presenters/terminal/sixel_patches.h"

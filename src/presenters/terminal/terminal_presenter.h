@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "devices/presenter.h"
-#include "devices/shown_display.h"
+#include "machine/presenter.h"
+#include "machine/shown_display.h"
 #include "presenters/terminal/key_decoder.h"
 #include "presenters/terminal/kitty_patches.h"
 #include "presenters/terminal/sixel_patches.h"

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "devices/cp437.h"
+#include "machine/cp437.h"
 #include "presenters/terminal/picture_frame.h"
 #include "presenters/terminal/screen_print.h"
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "devices/display.h"
+#include "machine/display.h"
 #include "presenters/terminal/terminal_colors.h"
 #include "presenters/terminal/terminal_description.h"
 #include "presenters/terminal/terminal_writer.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "devices/display.h"
+#include "machine/display.h"
 
 namespace traccia {
 

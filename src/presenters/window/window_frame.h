@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "devices/display.h"
-#include "devices/indexed_image.h"
+#include "machine/display.h"
+#include "machine/indexed_image.h"
 
 namespace traccia {
 

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "devices/cp437.h"
+#include "machine/cp437.h"
 
 namespace traccia {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "devices/key.h"
+#include "machine/key.h"
 
 namespace traccia {
 

@@ -2,7 +2,7 @@
 // The window presenter as a loadable module, so that only a program that shows a window maps SDL.
 #include <memory>
 
-#include "devices/presenter_module.h"
+#include "machine/presenter_module.h"
 #include "presenters/window/window_presenter.h"
 
 traccia::Presenter* TracciaOpenPresenter(const char* /*graphics*/, int scale, bool plotOnly,

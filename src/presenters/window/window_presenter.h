@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "devices/presenter.h"
-#include "devices/shown_display.h"
+#include "machine/presenter.h"
+#include "machine/shown_display.h"
 #include "presenters/sdl_speaker/sdl_speaker.h"
 
 namespace traccia {
 
-// What the window is asked to be: see the module's entry (devices/presenter_module.h).
+// What the window is asked to be: see the module's entry (machine/presenter_module.h).
 struct WindowOptions {
   int scale = 0;          // the starting whole scale, 0 for the largest that fits
   bool plotOnly = false;  // shown only while graphics mode is on

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#pragma once
+
+#include <string>
+
+#include "machine/indexed_image.h"
+
+namespace traccia {
+
+// An indexed-colour PNG with the PC palette, so that each pixel's index is its colour number:
+// the file's bytes, made in memory. False when the image is malformed (no pixels, or not
+// width x height of them) or it cannot be encoded.
+bool EncodeIndexedPng(const IndexedImage& image, std::string* bytes);
+// The same bytes, the rows packed in the image's own pixels, which are gone afterwards: no
+// second buffer the size of the picture is asked of the system (38 fresh pages for a plot).
+bool EncodeIndexedPng(IndexedImage&& image, std::string* bytes);
+
+// The encoded image written to path as OutputFile writes (see files/output_file.h). False,
+// with the reason, when it cannot be.
+bool WriteIndexedPng(const std::string& path, const IndexedImage& image, std::string* error = nullptr);
+bool WriteIndexedPng(const std::string& path, IndexedImage&& image, std::string* error = nullptr);
+
+}  // namespace traccia

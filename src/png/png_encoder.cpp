@@ -1,0 +1,129 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The PNG encoder, in memory: the chunks are written here around the deflated rows
+// (row_deflate.h); the files are written elsewhere (png.cpp).
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "png/big_endian.h"
+#include "png/checksums.h"
+#include "png/png.h"
+#include "png/row_deflate.h"
+
+namespace traccia {
+
+namespace {
+
+constexpr unsigned char kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+constexpr std::size_t kChunkFrame = 12;  // length, type, and the CRC after the data
+
+struct FreeBytes {
+  void operator()(unsigned char* bytes) const { std::free(bytes); }
+};
+using Bytes = std::unique_ptr<unsigned char[], FreeBytes>;
+
+// Left uninitialized: only the part that is written is ever touched, so the pages of a large
+// buffer that stay unused are never given to the process.
+Bytes Allocate(std::size_t size) { return Bytes(static_cast<unsigned char*>(std::malloc(size))); }
+
+// A chunk whose data, size bytes, is already in place after its 8-byte head at chunk: the head
+// and the CRC (of the type and the data) are filled in around it.
+void FrameChunk(const char (&type)[5], std::size_t size, unsigned char* chunk) {
+  PutBigEndian(static_cast<uint32_t>(size), chunk);
+  for (int i = 0; i < 4; ++i) chunk[4 + i] = static_cast<unsigned char>(type[i]);
+  PutBigEndian(static_cast<uint32_t>(Crc32(0, chunk + 4, 4 + size)), chunk + 8 + size);
+}
+
+// The header and the palette: 4-bit indexed colour, so that each pixel's index is its colour
+// number and two of them share a byte.
+std::size_t PutHeadChunks(int width, int height, unsigned char* out) {
+  unsigned char* at = out;
+  for (unsigned char byte : kSignature) *at++ = byte;
+  PutBigEndian(static_cast<uint32_t>(width), at + 8);
+  PutBigEndian(static_cast<uint32_t>(height), at + 12);
+  const unsigned char rest[] = {4, 3, 0, 0, 0};  // bit depth, palette, deflate, adaptive filters, no interlace
+  for (std::size_t i = 0; i < sizeof rest; ++i) at[16 + i] = rest[i];
+  FrameChunk("IHDR", 13, at);
+  at += kChunkFrame + 13;
+  for (int i = 0; i < 16; ++i) {
+    at[8 + 3 * i] = static_cast<unsigned char>(kPalette[i] >> 16);
+    at[9 + 3 * i] = static_cast<unsigned char>(kPalette[i] >> 8);
+    at[10 + 3 * i] = static_cast<unsigned char>(kPalette[i]);
+  }
+  FrameChunk("PLTE", 48, at);
+  at += kChunkFrame + 48;
+  return static_cast<std::size_t>(at - out);
+}
+constexpr std::size_t kHeadSize = sizeof kSignature + kChunkFrame + 13 + kChunkFrame + 48;
+
+// A row as PNG stores it: a filter byte (0, none: indexed colour gains nothing from the
+// others) and two colour numbers a byte, the left one in the high half. The loop is vectorized.
+void PackRow(const uint8_t* __restrict pixels, int width, unsigned char* __restrict row) {
+  const int pairs = width / 2;
+  row[0] = 0;
+  for (int i = 0; i < pairs; ++i)
+    row[1 + i] = static_cast<unsigned char>((pixels[2 * i] & 0x0F) << 4 | (pixels[2 * i + 1] & 0x0F));
+  if (width % 2 != 0) row[1 + pairs] = static_cast<unsigned char>((pixels[width - 1] & 0x0F) << 4);
+}
+
+bool Encodable(const IndexedImage& image) {
+  // PNG's limit for either side is 2^31 - 1; the rows must also fit in memory.
+  return image.width > 0 && image.height > 0 && image.width <= (1 << 24) && image.height <= (1 << 24) &&
+         image.pixels.size() == std::size_t(image.width) * std::size_t(image.height);
+}
+
+std::size_t Stride(int width) { return 1 + (std::size_t(width) + 1) / 2; }
+
+// The file around the packed rows (stride bytes each) of a width x height image.
+bool EncodePackedRows(int width, int height, const unsigned char* rows, std::string* bytes) {
+  const std::size_t rawSize = Stride(width) * std::size_t(height);
+  // One buffer for the whole file, the data compressed straight into its IDAT chunk.
+  const std::size_t bound = ZlibBound(rawSize);
+  const std::size_t tail = 4 + kChunkFrame;  // IDAT's CRC, then IEND
+  const Bytes file = Allocate(kHeadSize + 8 + bound + tail);
+  if (file == nullptr) return false;
+  unsigned char* idat = file.get() + PutHeadChunks(width, height, file.get());
+  const std::size_t compressed = DeflateRows(rows, Stride(width), std::size_t(height), idat + 8);
+  if (compressed > 0x7FFFFFFF) return false;
+  FrameChunk("IDAT", compressed, idat);
+  unsigned char* iend = idat + kChunkFrame + compressed;
+  FrameChunk("IEND", 0, iend);
+  bytes->assign(reinterpret_cast<const char*>(file.get()), static_cast<std::size_t>(iend + kChunkFrame - file.get()));
+  return true;
+}
+
+}  // namespace
+
+bool EncodeIndexedPng(const IndexedImage& image, std::string* bytes) {
+  bytes->clear();
+  if (!Encodable(image)) return false;
+  const std::size_t stride = Stride(image.width);
+  const Bytes rows = Allocate(stride * std::size_t(image.height));
+  if (rows == nullptr) return false;
+  for (int y = 0; y < image.height; ++y)
+    PackRow(image.pixels.data() + std::size_t(y) * std::size_t(image.width), image.width,
+            rows.get() + std::size_t(y) * stride);
+  return EncodePackedRows(image.width, image.height, rows.get(), bytes);
+}
+
+bool EncodeIndexedPng(IndexedImage&& image, std::string* bytes) {
+  bytes->clear();
+  // A packed row is no longer than its pixels once the image is 2 wide: row y, packed through a
+  // row of its own, then lands where only rows up to y were, all of them read already.
+  if (!Encodable(image) || image.width < 2) return EncodeIndexedPng(static_cast<const IndexedImage&>(image), bytes);
+  const std::size_t stride = Stride(image.width);
+  std::vector<unsigned char> packed(stride);
+  unsigned char* pixels = image.pixels.data();
+  for (int y = 0; y < image.height; ++y) {
+    PackRow(pixels + std::size_t(y) * std::size_t(image.width), image.width, packed.data());
+    std::memcpy(pixels + std::size_t(y) * stride, packed.data(), stride);
+  }
+  const bool encoded = EncodePackedRows(image.width, image.height, pixels, bytes);
+  image.pixels.clear();
+  return encoded;
+}
+
+}  // namespace traccia
