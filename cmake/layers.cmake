@@ -18,6 +18,13 @@ function(traccia_layer name)
     file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${root}/${folder} SYMBOLIC)
   endif()
 
+  # A layer of headers alone (the module entry) is an interface library.
+  if(NOT LAYER_SOURCES)
+    add_library(traccia_${name} INTERFACE)
+    target_include_directories(traccia_${name} INTERFACE ${root})
+    target_link_libraries(traccia_${name} INTERFACE ${LAYER_DEPENDS})
+    return()
+  endif()
   add_library(traccia_${name} STATIC ${LAYER_SOURCES})
   target_include_directories(traccia_${name} PUBLIC ${root})
   target_compile_options(traccia_${name} PRIVATE ${TRACCIA_WARNINGS})

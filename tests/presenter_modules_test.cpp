@@ -9,7 +9,7 @@
 
 #include "app/module_loader.h"
 #include "app/presenter_registry.h"
-#include "machine/presenter_module.h"
+#include "presenters/module_entry/module_entry.h"
 
 namespace traccia {
 namespace {

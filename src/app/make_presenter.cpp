@@ -1,23 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "app/make_presenter.h"
 
-#ifdef __EMSCRIPTEN__
-
-#include "presenters/browser/browser_presenter.h"
-
-namespace traccia {
-
-// The page is built with its own presenter alone.
-std::unique_ptr<Presenter> MakePresenter(PresenterRequest request, std::string* error) {
-  if (request.kind == PresenterKind::kBrowser) return std::make_unique<BrowserPresenter>();
-  *error = "the page shows only the browser display";
-  return nullptr;
-}
-
-}  // namespace traccia
-
-#else
-
 #include <unistd.h>
 
 #include <cstdlib>
@@ -59,13 +42,12 @@ std::unique_ptr<Presenter> MakeAutoPresenter(const PresenterOptions& options, st
   if (terminal == nullptr || terminal->ShowsPixels() || !HasGraphicalDisplay()) return terminal;
   PresenterOptions plotWindow = options;
   plotWindow.plotOnly = true;
-  // Should the window's X server go, the terminal is given back before the program ends.
-  static Presenter* terminalToRelease = nullptr;
-  terminalToRelease = terminal.get();
-  plotWindow.releaseBeforeLostScreen = [] { terminalToRelease->ReleaseNow(); };
-  // While the plot window has the keys, the terminal still ends the program on a signal,
-  // Ctrl-C or its own end.
-  plotWindow.endedElsewhere = [] { return terminalToRelease->EndedMeanwhile(); };
+  // Should the window's X server go, the terminal is given back before the program ends; while
+  // the plot window has the keys, the terminal still ends the program on a signal, Ctrl-C or its
+  // own end. The terminal outlives the window: the split presenter holds both.
+  plotWindow.context = terminal.get();
+  plotWindow.releaseBeforeLostScreen = [](void* context) { static_cast<Presenter*>(context)->ReleaseNow(); };
+  plotWindow.endedElsewhere = [](void* context) { return static_cast<Presenter*>(context)->EndedMeanwhile(); };
   std::string windowError;
   std::unique_ptr<Presenter> window = OpenModule(PresenterKind::kWindow, plotWindow, &windowError);
   if (window == nullptr) return terminal;  // the symbols, then
@@ -99,5 +81,3 @@ std::unique_ptr<Presenter> MakePresenter(PresenterRequest request, std::string* 
 }
 
 }  // namespace traccia
-
-#endif

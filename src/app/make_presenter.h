@@ -6,6 +6,7 @@
 
 #include "app/presenter_registry.h"
 #include "machine/presenter.h"
+#include "presenters/module_entry/module_entry.h"
 #ifndef __EMSCRIPTEN__  // the page has no scripts
 #include "presenters/headless/key_script.h"
 #endif

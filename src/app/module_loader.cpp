@@ -7,7 +7,6 @@
 #include <array>
 #include <string>
 
-#include "machine/presenter_module.h"
 
 namespace traccia {
 
@@ -48,8 +47,7 @@ std::unique_ptr<Presenter> OpenPresenterModule(const std::string& name, const Pr
     return nullptr;
   }
   // The module stays loaded: the presenter's code lives in it.
-  return std::unique_ptr<Presenter>(open(options.graphics.c_str(), options.scale, options.plotOnly,
-                                          options.releaseBeforeLostScreen, options.endedElsewhere, error));
+  return std::unique_ptr<Presenter>(open(options, error));
 }
 
 }  // namespace traccia

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "app/presenter_registry.h"
 #include "machine/presenter.h"
+#include "presenters/module_entry/module_entry.h"
 
 namespace traccia {
 

@@ -7,20 +7,6 @@
 
 namespace traccia {
 
-// What the command line asks of an interactive presenter; the module loader hands each module
-// these as the plain values of its entry (machine/presenter_module.h).
-struct PresenterOptions {
-  std::string graphics;    // terminal pictures: "" to detect, or kitty, sixel, iterm2, symbols
-  int scale = 0;           // window: the starting whole scale, 0 for the largest that fits
-  bool plotOnly = false;   // window: shown only while graphics mode is on (the plot of auto mode)
-  // window: called when its screen is lost, just before the program ends (the terminal of auto
-  // mode given back at once); null when there is nothing to give back.
-  void (*releaseBeforeLostScreen)() = nullptr;
-  // window: asked while it waits, whether the program must end meanwhile (auto mode: a signal,
-  // Ctrl-C or the terminal's end, which the terminal sees); null when nothing else can end it.
-  bool (*endedElsewhere)() = nullptr;
-};
-
 enum class PresenterKind {
   kHeadless,  // traccia replay: scripted keys, snapshots in a folder
   kAuto,      // the terminal when there is one, a window when there is a display

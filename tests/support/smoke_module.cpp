@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "machine/presenter_module.h"
+#include "presenters/module_entry/module_entry.h"
 
 namespace {
 
@@ -36,12 +36,11 @@ class SmokePresenter : public traccia::Presenter {
 
 }  // namespace
 
-traccia::Presenter* TracciaOpenPresenter(const char* graphics, int /*scale*/, bool /*plotOnly*/,
-                                         void (* /*releaseBeforeLostScreen*/)(), bool (* /*endedElsewhere*/)(),
-                                         std::string* error) {
-  if (std::string(graphics) == "refuse") {
+traccia::Presenter* TracciaOpenPresenter(const traccia::PresenterOptions& options, std::string* error) {
+  const std::string& graphics = options.graphics;
+  if (graphics == "refuse") {
     *error = "the smoke presenter refuses, as asked";
     return nullptr;
   }
-  return new SmokePresenter("hello from " + std::string(graphics));
+  return new SmokePresenter("hello from " + graphics);
 }

@@ -14,12 +14,14 @@ namespace traccia {
 
 namespace {
 
-void (*releaseBeforeEnd)() = nullptr;
+// Xlib's handler is given no data of ours, so what it calls is kept here, once per process.
+void (*releaseBeforeEnd)(void* context) = nullptr;
+void* releaseContext = nullptr;
 
 // Xlib's XIOErrorHandler; the display is not looked at.
 int OnConnectionLost(void*) {
   const int cause = errno;
-  if (releaseBeforeEnd != nullptr) releaseBeforeEnd();
+  if (releaseBeforeEnd != nullptr) releaseBeforeEnd(releaseContext);
   const char* name = std::getenv("DISPLAY");
   std::string line = "traccia: the graphics screen was lost: the connection to the X server";
   if (name != nullptr && *name != '\0') line += std::string(" ") + name;
@@ -32,7 +34,7 @@ int OnConnectionLost(void*) {
 
 }  // namespace
 
-void EndWhenTheScreenIsLost(void (*release)()) {
+void EndWhenTheScreenIsLost(void (*release)(void* context), void* context) {
   const char* driver = SDL_GetCurrentVideoDriver();
   if (driver == nullptr || std::strcmp(driver, "x11") != 0) return;
   // SDL has loaded Xlib (or is linked with it): the handler is set in that same library, with
@@ -43,6 +45,7 @@ void EndWhenTheScreenIsLost(void (*release)()) {
   auto setHandler = reinterpret_cast<Handler (*)(Handler)>(dlsym(xlib, "XSetIOErrorHandler"));
   if (setHandler != nullptr) {
     releaseBeforeEnd = release;
+    releaseContext = context;
     setHandler(OnConnectionLost);
   }
   dlclose(xlib);  // the reference taken here; SDL's keeps it loaded

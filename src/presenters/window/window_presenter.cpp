@@ -65,7 +65,7 @@ bool WindowPresenter::Open(std::string* error) {
   texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kGraphicsWidth,
                                kGraphicsHeight);
   if (texture_ == nullptr) return Failed(error);
-  EndWhenTheScreenIsLost(options_.releaseBeforeLostScreen);
+  EndWhenTheScreenIsLost(options_.releaseBeforeLostScreen, options_.context);
   if (!hidden_) SDL_ShowWindow(window_);
   SDL_StartTextInput();
   tone_.Open();
@@ -225,7 +225,7 @@ void WindowPresenter::Point(int x, int y) {
 void WindowPresenter::HandleEvents(int timeoutMs) {
   if (options_.endedElsewhere != nullptr) {
     // SDL waits on the X server alone: what else may end the program is asked every moment.
-    if (options_.endedElsewhere()) {
+    if (options_.endedElsewhere(options_.context)) {
       closed_ = true;
       return;
     }

@@ -16,12 +16,13 @@
 
 namespace traccia {
 
-// What the window is asked to be: see the module's entry (machine/presenter_module.h).
+// What the window is asked to be: see the module's entry (presenters/module_entry/module_entry.h).
 struct WindowOptions {
   int scale = 0;          // the starting whole scale, 0 for the largest that fits
   bool plotOnly = false;  // shown only while graphics mode is on
-  void (*releaseBeforeLostScreen)() = nullptr;
-  bool (*endedElsewhere)() = nullptr;
+  void* context = nullptr;  // what the two calls are given
+  void (*releaseBeforeLostScreen)(void* context) = nullptr;
+  bool (*endedElsewhere)(void* context) = nullptr;
 };
 
 // The DOS screen in one SDL window: the display through a streaming texture, redrawn when it
