@@ -24,6 +24,8 @@ class Crosshair {
   void EraseCursor(int k);  // puts the block back and releases it
   void ShowReadout(int k);  // the abscissa and ordinate(s) of sample k
   void ReleaseBlock();      // when the plot is left with the crosshair still on the screen
+  // Whether the block is held: the one memory the plot obtains while it runs, which the
+  // memory test follows from outside.
   bool HoldsBlock() const { return !SavedBlock.empty(); }
   // The sample whose column is nearest column x; of samples as near, the one nearest current.
   int NearestSample(int x, int current) const;

@@ -70,12 +70,7 @@ class CursorLoop : public ::testing::Test {
   void Run(const std::string& script) {
     presenter = std::make_unique<HeadlessInMemory>(script);
     devices = std::make_unique<Devices>(*presenter);
-    if (curves.twoCurves) {
-      PlotTwoCurves(*devices, curves.xs, curves.ys1, curves.ys2, curves.count, curves.title1, curves.title2,
-                    curves.xLabel, curves.yLabel);
-    } else {
-      PlotOneCurve(*devices, curves.xs, curves.ys1, curves.count, curves.title1, curves.xLabel, curves.yLabel);
-    }
+    Plot(*devices, curves);
   }
   const std::vector<uint8_t>& Screen(std::size_t i) const { return presenter->Snapshots().at(i).display.pixels; }
   int Pauses(int ms) const {

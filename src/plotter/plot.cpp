@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "plotter/plot.h"
 
-#include <utility>
 
 #include "plotter/cursor.h"
 #include "plotter/plot_drawing.h"
@@ -28,19 +27,6 @@ void Plot(Devices& devices, const PlotCurves& curves) {
   RunCursorLoop(devices.console, crosshair, curves.count, start);
   crosshair.ReleaseBlock();
   devices.graphics.CloseGraphics();
-}
-
-void PlotOneCurve(Devices& devices, std::vector<Real> xs, std::vector<Real> ys, int count, std::string title,
-                  std::string xLabel, std::string yLabel) {
-  Plot(devices, {.xs = std::move(xs), .ys1 = std::move(ys), .count = count, .title1 = std::move(title),
-                 .xLabel = std::move(xLabel), .yLabel = std::move(yLabel)});
-}
-
-void PlotTwoCurves(Devices& devices, std::vector<Real> xs, std::vector<Real> ys1, std::vector<Real> ys2, int count,
-                   std::string title1, std::string title2, std::string xLabel, std::string yLabel) {
-  Plot(devices, {.xs = std::move(xs), .ys1 = std::move(ys1), .ys2 = std::move(ys2), .count = count, .twoCurves = true,
-                 .title1 = std::move(title1), .title2 = std::move(title2), .xLabel = std::move(xLabel),
-                 .yLabel = std::move(yLabel)});
 }
 
 void DrawPlotOnSample(GraphicsScreen& graphics, const PlotCurves& curves, int cursorIndex) {

@@ -240,6 +240,29 @@ TEST(DrawPlot, TwoCurvesCurveTwoOnTop) {
   EXPECT_TRUE(SameRegion(plot, expected, 150, 465, 150 + expected.Width("-2.500E+01") - 1, 479));
 }
 
+// The model is finished before a pixel is drawn: built with no screen at all, it holds the
+// grid steps in its scale texts and, painted on a fresh screen, gives the very frame DrawPlot
+// draws (so that the cells and the exports, which read the model alone, show the same plot).
+TEST(BuildPlotModel, CompleteWithoutAScreenAndPaintedAsDrawn) {
+  const PlotCurves curves = TwoCurves("-25", "25", Identity, [](Real x) { return x / Num("2"); });
+  const PlotState state = ComputePlotGeometry(curves);
+  const PlotModel model = BuildPlotModel(curves, state);
+  ASSERT_TRUE(model.drawn);
+  EXPECT_EQ(model.title, "w,w/2");
+  EXPECT_EQ(model.curves.size(), 2u);
+  bool xScale = false, yScale = false;
+  for (const PlotText& text : model.texts) {
+    xScale |= text.text == ScaleLabel(curves.xLabel, state.XGridStep);
+    yScale |= text.text == ScaleLabel(curves.yLabel, state.YGridStep) && text.direction == TextDirection::Vertical;
+    EXPECT_GT(text.width, 0) << text.text;
+  }
+  EXPECT_TRUE(xScale && yScale);
+  Drawn drawn(curves);
+  Picture painted;
+  PaintPlotModel(painted.graphics, model);
+  EXPECT_EQ(painted.display.pixels, drawn.display.pixels);
+}
+
 TEST(DrawPlot, TwoTitlesCutTo29Characters) {
   PlotCurves curves = TwoCurves("-1", "1", Identity, Identity);
   curves.title1 = std::string(40, '1');

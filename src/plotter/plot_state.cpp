@@ -86,6 +86,8 @@ PlotState ComputePlotGeometry(const PlotCurves& curves) {
   ComputePlotRanges(curves, state);
   state.WideXMapping = MappingOverflows(state.XLow, state.XHigh, kColumnSteps);
   state.WideYMapping = MappingOverflows(state.YLow, state.YHigh, kRowSteps);
+  state.YGridStep = ChooseGridStep(state.YLow, state.YHigh);
+  state.XGridStep = ChooseGridStep(state.XLow, state.XHigh);
   state.AxisColumn = MapX(state, Real());
   state.AxisRow = MapY(state, Real());
   state.PixelX.resize(curves.count);

@@ -36,8 +36,8 @@ int MapY(const PlotState& state, Real y);
 // A power of ten, or five times one, that the larger range end is 5 to 50 times.
 Real ChooseGridStep(Real low, Real high);
 
-// The ranges, the choice of mapping, the axes and every sample's pixel: all that is known
-// before the screen is opened. The grid steps are left to the drawing.
+// The ranges, the grid steps, the choice of mapping, the axes and every sample's pixel: all
+// that is known before the screen is opened.
 PlotState ComputePlotGeometry(const PlotCurves& curves);
 
 }  // namespace traccia

@@ -63,7 +63,7 @@ TEST(CrosshairMemory, AnyNumberOfMovesLeavesTheMemoryInUseUnchanged) {
     inUse.push_back(liveBytes);
   };
   Devices devices(presenter);
-  PlotOneCurve(devices, curves.xs, curves.ys1, curves.count, curves.title1, curves.xLabel, curves.yLabel);
+  Plot(devices, curves);
   const std::size_t allocationsDuringMoves = allocations - allocationsAtFirstKey;
 
   ASSERT_EQ(inUse.size(), 20u * 300 + 1);

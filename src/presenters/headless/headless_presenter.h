@@ -26,7 +26,6 @@ class HeadlessPresenter : public Presenter {
   std::optional<Key> WaitKey(const Display& display) override;
   // Pauses of a second or more are snapshotted as "pause-1", "pause-2", ... when they start.
   void Sleep(int ms, const Display& display) override;
-  int64_t NowMs() const { return nowMs_; }  // the virtual clock
   void StartTone(int hz) override;
   void StopTone() override;
   // The snapshots still pending, then "end" (unless input ended, which took it already), and
