@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-2.0-or-later
 # Builds the Debian package with `make deb` into SCRATCH, unpacks it there and runs what it
 # holds: the program as installed, its files where Debian expects them, the copyright file in
-# the machine-readable format, and lintian, pedantic, with nothing to say but what the README
-# explains.
+# the machine-readable format, and lintian, pedantic, with nothing to say but what the guide
+# to working on traccia explains.
 set -u
 usage='usage: package_test.sh SOURCE BUILD_DIR SCRATCH LIBDIR VERSION'
 source=${1:?$usage}
@@ -11,7 +11,7 @@ build=${2:?$usage}
 scratch=${3:?$usage}
 libdir=${4:?$usage}
 version=${5:?$usage}
-readme=$source/README.md
+guide=$source/docs/working-on-it.md
 fail() { echo "package: $*"; exit 1; }
 
 rm -rf "$scratch"
@@ -107,7 +107,7 @@ if [ -e "$build/traccia-window.so" ]; then
 fi
 
 # lintian on both packages, every tag down to the pedantic ones: each tag it reports is one
-# that the README lists with the reason it is kept.
+# that the guide lists, under Packaging, with the reason it is kept.
 lintian -I --pedantic --tag-display-limit 0 "$changes" >"$scratch/lintian.log" 2>&1
 status=$?
 cat "$scratch/lintian.log"
@@ -115,5 +115,5 @@ cat "$scratch/lintian.log"
 grep -v -e '^running with root privileges' -e '^N:' "$scratch/lintian.log" | while read -r line; do
     tag=$(printf '%s\n' "$line" | sed -n 's/^[EWIPX]: traccia[a-z-]*\( [a-z]*\)\{0,1\}: \([a-z0-9+.-]*\).*/\2/p')
     [ -n "$tag" ] || fail "lintian said what this test cannot read: $line"
-    grep -q -- "^- \`$tag\`:" "$readme" || fail "lintian reports $tag, which $readme does not list"
+    grep -q -- "^- \`$tag\`:" "$guide" || fail "lintian reports $tag, which $guide does not list"
 done || exit 1
