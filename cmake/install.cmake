@@ -46,6 +46,6 @@ install(FILES data/completion/traccia.fish DESTINATION ${CMAKE_INSTALL_DATADIR}/
 install(FILES debian/copyright ${TRACCIA_GZIPPED}/changelog.Debian.gz
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
-if(TRACCIA_TESTS)
+if(TRACCIA_TESTS AND TRACCIA_E2E_TESTS)
   add_subdirectory(tests/install)
 endif()

@@ -84,8 +84,9 @@ TEST(Program, HelpAndVersion) {
   }
   const ProgramRun version = RunTraccia({"--version"});
   EXPECT_EQ(version.out.rfind("traccia " TRACCIA_VERSION "\nCopyright (C) ", 0), 0u) << version.out;
-  EXPECT_NE(version.out.find("\nLicense GPLv2+: GNU GPL version 2 or later <https://gnu.org/licenses/gpl.html>.\n"),
-            std::string::npos);
+  EXPECT_NE(version.out.find("\nLicense GPLv2: GNU GPL version 2 <https://gnu.org/licenses/old-licenses/gpl-2.0.html>.\n"
+                             "The sources are under version 2 or later; the console fonts built in, version 2 only.\n"),
+            std::string::npos) << version.out;
   EXPECT_EQ(version.status, 0);
   const ProgramRun unknown = RunTraccia({"evaluate", "1"});
   EXPECT_EQ(unknown.out, "");

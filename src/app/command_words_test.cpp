@@ -126,7 +126,8 @@ TEST(HelpText, VersionInTheGnuForm) {
   EXPECT_EQ(VersionText(),
             "traccia " TRACCIA_VERSION
             "\nCopyright (C) 2026 traccia developers\n"
-            "License GPLv2+: GNU GPL version 2 or later <https://gnu.org/licenses/gpl.html>.\n"
+            "License GPLv2: GNU GPL version 2 <https://gnu.org/licenses/old-licenses/gpl-2.0.html>.\n"
+            "The sources are under version 2 or later; the console fonts built in, version 2 only.\n"
             "This is free software: you are free to change and redistribute it.\n"
             "There is NO WARRANTY, to the extent permitted by law.\n");
 }

@@ -91,11 +91,14 @@ std::string HelpText(const CommandWords& command) {
   return text;
 }
 
+// The program as built carries the console fonts, which are under version 2 of the GPL alone:
+// that is the licence of the binary, though its own sources allow any later version.
 std::string VersionText() {
   return "traccia " TRACCIA_VERSION
          "\n"
          "Copyright (C) 2026 traccia developers\n"
-         "License GPLv2+: GNU GPL version 2 or later <https://gnu.org/licenses/gpl.html>.\n"
+         "License GPLv2: GNU GPL version 2 <https://gnu.org/licenses/old-licenses/gpl-2.0.html>.\n"
+         "The sources are under version 2 or later; the console fonts built in, version 2 only.\n"
          "This is free software: you are free to change and redistribute it.\n"
          "There is NO WARRANTY, to the extent permitted by law.\n";
 }

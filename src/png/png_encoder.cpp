@@ -59,14 +59,25 @@ std::size_t PutHeadChunks(int width, int height, unsigned char* out) {
 }
 constexpr std::size_t kHeadSize = sizeof kSignature + kChunkFrame + 13 + kChunkFrame + 48;
 
+// Two colour numbers in a byte, the left one in the high half.
+inline unsigned char PackPair(const uint8_t* pair) {
+  return static_cast<unsigned char>((pair[0] & 0x0F) << 4 | (pair[1] & 0x0F));
+}
+
 // A row as PNG stores it: a filter byte (0, none: indexed colour gains nothing from the
-// others) and two colour numbers a byte, the left one in the high half. The loop is vectorized.
+// others) and the pixels two a byte. The pairs go in blocks of a fixed count, a loop that GCC
+// vectorizes at -O2 as well as -O3: at -O2 (the Debian package's flags) it vectorizes only a
+// loop with no scalar remainder, which a loop over the whole row has.
 void PackRow(const uint8_t* __restrict pixels, int width, unsigned char* __restrict row) {
+  constexpr int kBlock = 16;
   const int pairs = width / 2;
   row[0] = 0;
-  for (int i = 0; i < pairs; ++i)
-    row[1 + i] = static_cast<unsigned char>((pixels[2 * i] & 0x0F) << 4 | (pixels[2 * i + 1] & 0x0F));
-  if (width % 2 != 0) row[1 + pairs] = static_cast<unsigned char>((pixels[width - 1] & 0x0F) << 4);
+  unsigned char* const packed = row + 1;
+  int i = 0;
+  for (; i + kBlock <= pairs; i += kBlock)
+    for (int j = 0; j < kBlock; ++j) packed[i + j] = PackPair(pixels + 2 * (i + j));
+  for (; i < pairs; ++i) packed[i] = PackPair(pixels + 2 * i);
+  if (width % 2 != 0) packed[pairs] = static_cast<unsigned char>((pixels[width - 1] & 0x0F) << 4);
 }
 
 bool Encodable(const IndexedImage& image) {

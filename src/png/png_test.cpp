@@ -30,15 +30,19 @@ class PngTest : public ::testing::Test {
   fs::path dir;
 };
 
+// All sixteen colours along a row, shifted by one every 16 columns, so that no two stretches
+// of 32 pixels in a row are alike: a pair packed from the wrong place shows.
 IndexedImage Stripes(int width, int height) {
   IndexedImage image{width, height, std::vector<uint8_t>(std::size_t(width) * height)};
   for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) image.pixels[std::size_t(y) * width + x] = uint8_t((x + 3 * y) % 16);
+    for (int x = 0; x < width; ++x) image.pixels[std::size_t(y) * width + x] = uint8_t((x + x / 16 + 3 * y) % 16);
   return image;
 }
 
 TEST_F(PngTest, WrittenImagesReadBackPixelForPixel) {
-  for (auto [w, h] : {std::pair{640, 480}, {640, 400}, {1, 1}, {17, 3}}) {
+  // The rows are packed 16 pairs at a time, then pair by pair: rows of whole blocks, of fewer
+  // pairs than a block, and of blocks with pairs and an odd pixel after them.
+  for (auto [w, h] : {std::pair{640, 480}, {640, 400}, {1, 1}, {17, 3}, {32, 2}, {33, 2}, {67, 5}, {98, 3}}) {
     IndexedImage image = Stripes(w, h);
     std::string path = (dir / "image.png").string();
     ASSERT_TRUE(WriteIndexedPng(path, image));

@@ -2,8 +2,10 @@
 # SPDX-License-Identifier: GPL-2.0-or-later
 # Builds the Debian package with `make deb` into SCRATCH, unpacks it there and runs what it
 # holds: the program as installed, its files where Debian expects them, the copyright file in
-# the machine-readable format, and lintian, pedantic, with nothing to say but what the guide
-# to working on traccia explains.
+# the machine-readable format, the unit tests run by the package build, the package's own
+# tests (debian/tests, which autopkgtest runs on the installed package) on the unpacked
+# program, and lintian, pedantic, with nothing to say but what the guide to working on
+# traccia explains.
 set -u
 usage='usage: package_test.sh SOURCE BUILD_DIR SCRATCH LIBDIR VERSION'
 source=${1:?$usage}
@@ -18,6 +20,9 @@ rm -rf "$scratch"
 mkdir -p "$scratch" || fail "cannot make $scratch"
 make -C "$source" deb DEB_DIR="$scratch" JOBS=4 >"$scratch/build.log" 2>&1 ||
     { tail -50 "$scratch/build.log"; fail "make deb failed"; }
+# dh_auto_test ran the unit tests (ctest -L unit), and they passed.
+grep -q '^100% tests passed, 0 tests failed out of [1-9]' "$scratch/build.log" ||
+    fail "the package build ran no unit tests, or some failed: $(grep -m1 'tests passed' "$scratch/build.log")"
 arch=$(dpkg --print-architecture)
 set -- "$scratch"/traccia_"$version"-*_"$arch".deb
 deb=$1
@@ -89,6 +94,17 @@ program=$root/usr/bin/traccia
 "$program" plot 'sin(w)' --from -3 --to 3 -o "$scratch/installed.png" || fail "the unpacked traccia plot failed"
 "$build/traccia" plot 'sin(w)' --from -3 --to 3 -o "$scratch/built.png" || fail "the built traccia plot failed"
 cmp "$scratch/installed.png" "$scratch/built.png" || fail "the unpacked program's plot differs from the build tree's"
+
+# The package's tests, as autopkgtest runs them (from the source tree, with a scratch folder of
+# their own in AUTOPKGTEST_TMP), on the unpacked program first on PATH.
+tests=$(sed -n 's/^Tests: *//p' "$source/debian/tests/control" | tr ',' ' ')
+[ -n "$tests" ] || fail "debian/tests/control names no test"
+for test in $tests; do
+    mkdir -p "$scratch/autopkgtest/$test"
+    (cd "$source" && PATH="$root/usr/bin:$PATH" AUTOPKGTEST_TMP="$scratch/autopkgtest/$test" "debian/tests/$test") \
+        >"$scratch/autopkgtest/$test.log" 2>&1 ||
+        { cat "$scratch/autopkgtest/$test.log"; fail "debian/tests/$test failed on the unpacked program"; }
+done
 
 # The unpacked program finds its window module where it was installed: with no display to open,
 # both programs fail alike, past loading it, rather than one of them not finding the module.

@@ -21,7 +21,7 @@ test=$(print test) || fail "--print test failed"
 
 # Tools that only the tests, the fuzzers, the page or the package checks use.
 for tool in libgtest-dev libgmock-dev libgmp-dev libbenchmark-dev libpng-dev zlib1g-dev clang-14 libfuzzer-14-dev tmux xvfb xdotool \
-            imagemagick xterm librsvg2-bin libxml2-utils chromium emscripten nodejs lintian valgrind; do
+            imagemagick xterm librsvg2-bin libxml2-utils chromium emscripten nodejs lintian autopkgtest valgrind; do
     grep -qx "$tool" <<<"$run" && fail "the run set holds the test tool $tool"
     grep -qx "$tool" <<<"$test" || fail "the test set lacks $tool"
 done
