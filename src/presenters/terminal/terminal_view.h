@@ -27,7 +27,7 @@ namespace traccia {
 // at the plot alone, a notice over the last row for a while, and the notice of a window too
 // small. The picture's writers are chosen once, best first, symbols below them all: one that
 // fails is left for the next for good, and the user told so. It reads no keys and knows no
-// signals; every method that writes says whether all of it got through.
+// signals; Show, TakeAway and EndNotice say whether all they wrote got through.
 class TerminalView {
  public:
   TerminalView(const TerminalDescription& terminal, const TerminalProbe& probe, TerminalOutput* output,

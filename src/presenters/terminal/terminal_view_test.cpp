@@ -213,13 +213,13 @@ TEST(TerminalView, PatchesWhereTheyFitWholePicturesWhereNot) {
 // A writer that shows its name, or fails; how often it was asked.
 class FakeWriter : public PictureWriter {
  public:
-  FakeWriter(std::string name, bool fails, int* shows) : name_(std::move(name)), fails_(fails), shows_(shows) {}
+  FakeWriter(std::string name, bool fails, int* shows) : fails(fails), name_(std::move(name)), shows_(shows) {}
   std::string Name() const override { return name_; }
   bool Fits(const PictureArea&, int, int) const override { return true; }
   bool Show(const IndexedImage&, const PictureArea&, int, int, const std::optional<PlotBox>&, std::string* out,
             std::string* error) override {
     ++*shows_;
-    if (fails_) {
+    if (fails) {
       *error = "cannot";
       return false;
     }
@@ -228,9 +228,10 @@ class FakeWriter : public PictureWriter {
   }
   std::string Forget() override { return "<forget " + name_ + ">"; }
 
+  bool fails;
+
  private:
   std::string name_;
-  bool fails_;
   int* shows_;
 };
 
@@ -277,20 +278,30 @@ TEST(TerminalView, AFailureWalksDownTheChainOnceAndSaysSo) {
   }
 }
 
-// A failure while a picture is shown: the old writer's picture is taken away first.
-TEST(TerminalView, TheFailedWritersPictureIsTakenAway) {
+// A writer that fails while its picture is shown: that picture is taken away for the next's.
+// Leaving the plot takes the picture away, and the mouse's reports.
+TEST(TerminalView, AFailedWritersPictureIsTakenAway) {
   int alphaShows = 0, betaShows = 0;
   std::vector<std::unique_ptr<PictureWriter>> writers;
   writers.push_back(std::make_unique<FakeWriter>("alpha", false, &alphaShows));
   writers.push_back(std::make_unique<FakeWriter>("beta", false, &betaShows));
+  FakeWriter* alpha = static_cast<FakeWriter*>(writers.front().get());
   View v(Probe({Graphics::kKitty, false}), std::move(writers));
   Plot plot;
   ASSERT_TRUE(v.view.Show(plot.display()));
   EXPECT_NE(v.output.Take().find("<alpha>"), std::string::npos);
-  // Leaving the plot takes its picture away, and the mouse's reports.
+  alpha->fails = true;
+  plot.MoveTo(101);
+  ASSERT_TRUE(v.view.Show(plot.display()));
+  const std::string step = v.output.Take();
+  const std::size_t forgotten = step.find("<forget alpha>");
+  ASSERT_NE(forgotten, std::string::npos);
+  EXPECT_GT(step.find("<beta>"), forgotten);
+  EXPECT_NE(step.find("Non riesco a disegnare con alpha: uso beta."), std::string::npos);
+
   ASSERT_TRUE(v.view.Show(TextDisplay("Funzione")));
   const std::string text = v.output.Take();
-  EXPECT_NE(text.find("<forget alpha>"), std::string::npos);
+  EXPECT_NE(text.find("<forget beta>"), std::string::npos);
   EXPECT_NE(text.find("\x1b[?1006l\x1b[?1002l"), std::string::npos);
   ASSERT_TRUE(v.view.TakeAway());
   EXPECT_EQ(v.output.Take(), "");

@@ -35,7 +35,6 @@ class TextScreen {
   void Open(const TerminalDescription& terminal, TerminalOutput* output, int columns, int rows);
   // Back to the terminal's normal mode; the next Refresh opens it again (after a suspension).
   void Close();
-  void Suspend() { Close(); }
   // The program's modes again, after something else may have changed them.
   void RestoreModes();
 
