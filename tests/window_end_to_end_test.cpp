@@ -64,8 +64,8 @@ int DifferentPixels(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b
 }
 
 // The shown windows of traccia's class on the display. By class, since xdotool cannot read a
-// title set in UTF-8, as SDL sets it once ncurses has set the program's locale; shown, since
-// SDL's hidden helper windows may have the class too.
+// title set in UTF-8, as SDL sets it; shown, since SDL's hidden helper windows may have the
+// class too.
 std::vector<std::string> FindWindows(const XDisplay& display) {
   std::vector<std::string> windows;
   std::istringstream found(display.Run("xdotool search --onlyvisible --class '^traccia$'"));

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "presenters/terminal/sixel_picture.h"
-#include "presenters/terminal/stream_testing.h"
 #include "support/pieces.h"
+#include "support/stream_testing.h"
 
 namespace traccia {
 namespace {

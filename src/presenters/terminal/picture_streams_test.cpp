@@ -10,7 +10,7 @@
 #include "png/png.h"
 #include "presenters/terminal/picture_frame.h"
 #include "presenters/terminal/picture_shrink.h"
-#include "presenters/terminal/stream_testing.h"
+#include "support/stream_testing.h"
 
 namespace traccia {
 namespace {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "presenters/terminal/stream_testing.h"
 #include "support/program_run.h"
 #include "support/rgb_png.h"
+#include "support/stream_testing.h"
 
 namespace traccia {
 namespace {

@@ -15,9 +15,9 @@
 
 #include "presenters/terminal/picture_frame.h"
 #include "presenters/terminal/picture_shrink.h"
-#include "presenters/terminal/stream_testing.h"
 #include "support/program_run.h"
 #include "support/rgb_png.h"
+#include "support/stream_testing.h"
 
 namespace traccia {
 namespace {

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "presenters/terminal/text_screen.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
@@ -29,15 +27,6 @@ std::string Variable(const char* name) {
   return value == nullptr ? "" : value;
 }
 
-// Keys come one by one, unechoed, Ctrl-C and Ctrl-Z as bytes, Enter as the CR it is.
-termios ProgramModes(termios modes) {
-  modes.c_lflag &= ~tcflag_t(ICANON | ISIG | IEXTEN | ECHO | ECHONL);
-  modes.c_iflag &= ~tcflag_t(IXON | BRKINT | PARMRK | ICRNL | INLCR | IGNCR);
-  modes.c_cc[VMIN] = 1;
-  modes.c_cc[VTIME] = 0;
-  return modes;
-}
-
 // The characters of a UTF-8 text, a byte that starts none passed over.
 std::vector<char32_t> Characters(std::string_view utf8) {
   std::vector<char32_t> characters;
@@ -53,20 +42,16 @@ std::vector<char32_t> Characters(std::string_view utf8) {
 
 }  // namespace
 
-void TextScreen::Open(const TerminalDescription& terminal, TerminalWriter* writer, int columns, int rows) {
+void TextScreen::Open(const TerminalDescription& terminal, TerminalOutput* output, int columns, int rows) {
   terminal_ = terminal;
-  writer_ = writer;
+  output_ = output;
   depths_ = ChooseColorDepths(terminal.colors, terminal.rgb, Variable("COLORTERM"), Variable("NO_COLOR"));
-  savedModes_ = tcgetattr(STDIN_FILENO, &saved_) == 0;
   open_ = true;
   Resize(columns, rows);
 }
 
 void TextScreen::Enter(std::string* out) {
-  if (savedModes_) {
-    const termios modes = ProgramModes(saved_);
-    tcsetattr(STDIN_FILENO, TCSADRAIN, &modes);
-  }
+  output_->TakeKeys();
   *out += terminal_.enterAlternate;
   entered_ = true;
   repaint_ = true;
@@ -77,22 +62,18 @@ void TextScreen::Close() {
   entered_ = false;
   // A sequence cut short (a signal while the terminal did not read) is ended first, so that
   // what follows is not taken as part of a picture.
-  std::string out = writer_->CutShort() ? "\x1b\\" : "";
+  std::string out = output_->CutShort() ? "\x1b\\" : "";
   out += kPlainStyle;
   // Without a screen of its own the last one stays; the shell goes on below it.
   if (!HasAlternateScreen()) out += MoveCursorTo(terminal_, rows_ - 1, 0);
   out += terminal_.showCursor;
   out += terminal_.leaveAlternate;
-  writer_->Write(out);
-  // Modes given back at once when the terminal may not be reading: a drain would never end.
-  if (savedModes_) tcsetattr(STDIN_FILENO, writer_->Limited() ? TCSANOW : TCSADRAIN, &saved_);
+  output_->Write(out);
+  output_->GiveBackKeys();
 }
 
 void TextScreen::RestoreModes() {
-  if (entered_ && savedModes_) {
-    const termios modes = ProgramModes(saved_);
-    tcsetattr(STDIN_FILENO, TCSADRAIN, &modes);
-  }
+  if (entered_) output_->TakeKeys();
   RepaintAll();
 }
 
@@ -226,7 +207,7 @@ bool TextScreen::Refresh() {
   }
   if (out_.size() == empty) return true;
   out_ += kEndSynchronized;
-  return writer_->Write(out_);
+  return output_->Write(out_);
 }
 
 }  // namespace traccia

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
-#include <termios.h>
-
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,7 +8,7 @@
 #include "machine/display.h"
 #include "presenters/terminal/terminal_colors.h"
 #include "presenters/terminal/terminal_description.h"
-#include "presenters/terminal/terminal_writer.h"
+#include "presenters/terminal/terminal_output.h"
 
 namespace traccia {
 
@@ -32,12 +30,11 @@ class TextScreen {
   TextScreen& operator=(const TextScreen&) = delete;
   ~TextScreen() { Close(); }
 
-  // Takes the terminal into the program's modes (raw keys, its own screen where it has one),
-  // writing to it through writer, which must outlive the screen.
-  void Open(const TerminalDescription& terminal, TerminalWriter* writer, int columns, int rows);
+  // Takes the terminal into the program's modes (raw keys, its own screen where it has one) at
+  // the first Refresh, writing to it through output, which must outlive the screen.
+  void Open(const TerminalDescription& terminal, TerminalOutput* output, int columns, int rows);
   // Back to the terminal's normal mode; the next Refresh opens it again (after a suspension).
   void Close();
-  void Suspend() { Close(); }
   // The program's modes again, after something else may have changed them.
   void RestoreModes();
 
@@ -83,10 +80,8 @@ class TextScreen {
   void Enter(std::string* out);
 
   TerminalDescription terminal_;
-  TerminalWriter* writer_ = nullptr;
+  TerminalOutput* output_ = nullptr;
   ColorDepths depths_;
-  termios saved_{};
-  bool savedModes_ = false;
   bool open_ = false;
   bool entered_ = false;  // in the program's modes now
   bool repaint_ = true;

@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "presenters/terminal/picture_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace traccia {
+namespace {
+
+std::vector<std::string> Names(const GraphicsPlan& plan) {
+  std::vector<std::string> names;
+  for (const auto& writer : PictureWritersFor(plan)) names.push_back(writer->Name());
+  return names;
+}
+
+// Best first; the symbols below them all are the cells', no writer's.
+TEST(PictureWriter, TheChainEachPlanAllows) {
+  const struct {
+    GraphicsPlan plan;
+    std::vector<std::string> names;
+  } cases[] = {
+      {{Graphics::kKitty, false}, {"kitty a pezzi", "kitty"}},
+      {{Graphics::kKitty, true}, {"kitty"}},
+      {{Graphics::kSixel, false}, {"sixel a pezzi", "sixel"}},
+      {{Graphics::kSixel, true}, {"sixel"}},
+      {{Graphics::kIterm2, false}, {"iterm2"}},
+      {{Graphics::kIterm2, true}, {"iterm2"}},
+      {{Graphics::kSymbols, false}, {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Names(c.plan), c.names) << GraphicsName(c.plan.graphics) << c.plan.throughTmux;
+}
+
+// Patches take the frame at one pixel a pixel over whole cells, no larger than the frame, and
+// for sixel in whole bands of six pixel rows; whole pictures take any area.
+TEST(PictureWriter, WhereEachFits) {
+  const struct {
+    PictureArea area;
+    int cellWidth, cellHeight;
+    bool kitty, sixel;
+  } cases[] = {
+      {{80, 30, 640, 480}, 8, 16, true, true},
+      {{40, 15, 320, 240}, 8, 16, true, true},   // shrunk, still whole cells
+      {{80, 30, 640, 480}, 0, 0, false, false},  // cells of unknown size
+      {{80, 30, 720, 540}, 9, 18, false, false}, // larger than the frame
+      {{80, 28, 640, 476}, 8, 17, true, false},  // 28 rows of 17: no whole bands of 102
+      {{80, 30, 636, 480}, 8, 16, false, false}, // not whole cells
+  };
+  const auto kitty = PictureWritersFor({Graphics::kKitty, false});
+  const auto sixel = PictureWritersFor({Graphics::kSixel, false});
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.area.pixelWidth << " x " << c.area.pixelHeight << " on " << c.cellWidth
+                                    << " x " << c.cellHeight);
+    EXPECT_EQ(kitty[0]->Fits(c.area, c.cellWidth, c.cellHeight), c.kitty);
+    EXPECT_EQ(sixel[0]->Fits(c.area, c.cellWidth, c.cellHeight), c.sixel);
+    EXPECT_TRUE(kitty[1]->Fits(c.area, c.cellWidth, c.cellHeight));
+    EXPECT_TRUE(sixel[1]->Fits(c.area, c.cellWidth, c.cellHeight));
+  }
+}
+
+// What takes each picture away: kitty's by its id, with the patches' above it; the others'
+// cells are repainted instead.
+TEST(PictureWriter, WhatTakesAPictureAway) {
+  const IndexedImage frame{kGraphicsWidth, kGraphicsHeight, std::vector<uint8_t>(kGraphicsWidth * kGraphicsHeight, 1)};
+  IndexedImage changed = frame;
+  changed.pixels[20 * kGraphicsWidth + 20] = 14;
+  const PictureArea area{80, 30, 640, 480};
+  for (const GraphicsPlan plan : {GraphicsPlan{Graphics::kKitty, false}, GraphicsPlan{Graphics::kKitty, true},
+                                  GraphicsPlan{Graphics::kSixel, false}, GraphicsPlan{Graphics::kIterm2, false}}) {
+    SCOPED_TRACE(GraphicsName(plan.graphics) + std::string(plan.throughTmux ? " through tmux" : ""));
+    auto writers = PictureWritersFor(plan);
+    PictureWriter& best = *writers.front();
+    std::string out, error;
+    ASSERT_TRUE(best.Show(frame, area, 8, 16, std::nullopt, &out, &error)) << error;
+    ASSERT_TRUE(best.Show(changed, area, 8, 16, std::nullopt, &out, &error)) << error;
+    const std::string removal = best.Forget();
+    if (plan.graphics != Graphics::kKitty) {
+      EXPECT_EQ(removal, "");
+      continue;
+    }
+    EXPECT_NE(removal.find("a=d,d=I,i=1704"), std::string::npos);
+    EXPECT_EQ(removal.find("i=1705") != std::string::npos, !plan.throughTmux) << "the patch above it";
+    EXPECT_EQ(removal.find("tmux;") != std::string::npos, plan.throughTmux);
+  }
+}
+
+}  // namespace
+}  // namespace traccia
