@@ -22,7 +22,8 @@ extern const std::array<uint32_t, 16> kPaperPalette;
 constexpr int kPaperGrid = 7;
 constexpr int kPaperInk = 8;
 
-// The model with the grid and the readout's black texts in those two numbers.
+// The model with the grid and the readout's black texts in those two numbers, the grid's
+// lines inside the frame's.
 PlotModel PaperModel(PlotModel model);
 // The readout panel's thin box: its border, as four lines a pixel wide in kPaperInk. None when
 // no readout is shown.

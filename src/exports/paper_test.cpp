@@ -67,10 +67,14 @@ TEST(Paper, WithoutReadoutThePageAroundStaysBlankAndNoBoxIsDrawn) {
 
 TEST(Paper, TheModelTakesTheSameNumbersAsThePixels) {
   Fixture f;
-  f.model.grid = {{300, 455, 300, 25, colors::kLightRed, 1}};
+  f.model.grid = {{300, 455, 300, 25, colors::kLightRed, 1}, {150, 26, 629, 26, colors::kLightRed, 1}};
   f.model.readout.push_back({3, 230, TextDirection::Horizontal, TextAnchor::kStart, colors::kYellow, 0, "b"});
   const PlotModel paper = PaperModel(f.model);
+  // Inside the frame's lines: its ends, and a line along them, would show through them.
+  ASSERT_EQ(paper.grid.size(), 1u);
   EXPECT_EQ(paper.grid[0].color, kPaperGrid);
+  EXPECT_EQ(paper.grid[0].y1, 453);
+  EXPECT_EQ(paper.grid[0].y2, 27);
   EXPECT_EQ(paper.frame[0].color, colors::kLightRed);
   EXPECT_EQ(paper.readout[0].color, kPaperInk);
   EXPECT_EQ(paper.readout[1].color, colors::kYellow);  // in its curve's ink
