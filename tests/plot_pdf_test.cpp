@@ -4,12 +4,15 @@
 // where the PNG of the same plot has them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "machine/display.h"
+#include "support/picture_matching.h"
 #include "support/png_reading.h"
 #include "support/rgb_png.h"
 #include "support/shell_testing.h"
@@ -66,6 +69,38 @@ TEST(PlotPdf, IsSoundAndItsTextsAreText) {
     }
     if (c.plot.find("--no-cursor") != std::string::npos) {
       EXPECT_EQ(RunShell(dir, "pdftotext plot.pdf -").out.find("ascissa"), std::string::npos);
+    }
+  }
+  fs::remove_all(dir);
+}
+
+// The words poppler finds lie over the strokes of their texts: each word's centre is inside
+// the box of a text's strokes, taken from the SVG of the same plot, at any scale.
+TEST(PlotPdf, TheTextsLieOverTheirStrokes) {
+  const fs::path dir = TestFolder();
+  for (const Case& c : kCases) {
+    for (const int scale : {1, 3}) {
+      SCOPED_TRACE(std::string(c.name) + ", scale " + std::to_string(scale));
+      const std::string plot = Traccia() + " plot " + c.plot;
+      ASSERT_EQ(RunShell(dir, plot + " -o plot.svg && " + plot + " --scale " + std::to_string(scale) + " -o plot.pdf").status,
+                0);
+      const std::vector<support::PixelBox> texts = support::SvgTextBoxes(ReadWholeFile(dir / "plot.svg"));
+      const ShellRun words = RunShell(dir, "pdftotext -bbox plot.pdf -");
+      ASSERT_EQ(words.status, 0) << words.err;
+      int count = 0;
+      for (std::size_t at = words.out.find("<word "); at != std::string::npos; at = words.out.find("<word ", at + 1)) {
+        const auto field = [&](const char* name) {
+          const std::size_t start = words.out.find(std::string(name) + "=\"", at) + std::strlen(name) + 2;
+          return std::strtod(words.out.c_str() + start, nullptr) / scale;
+        };
+        const double x = (field("xMin") + field("xMax")) / 2, y = (field("yMin") + field("yMax")) / 2;
+        const std::string word = words.out.substr(words.out.find('>', at) + 1, 12);
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const support::PixelBox& box) {
+          return x >= box.left - 1 && x <= box.right + 1 && y >= box.top - 1 && y <= box.bottom + 1;
+        })) << word << " at " << x << ", " << y;
+        ++count;
+      }
+      EXPECT_GE(count, int(c.texts.size()));
     }
   }
   fs::remove_all(dir);
