@@ -28,7 +28,7 @@ void SvgFileWritten(benchmark::State& state) {
   const std::string path = (std::filesystem::temp_directory_path() / "traccia-bench-plot.svg").string();
   std::string error;
   for (auto _ : state)
-    if (!WritePlotSvg(path, picture.model, &error)) state.SkipWithError(error.c_str());
+    if (!WritePlotSvg(path, picture.model, {}, &error)) state.SkipWithError(error.c_str());
   std::filesystem::remove(path);
 }
 

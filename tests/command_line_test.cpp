@@ -112,7 +112,9 @@ TEST(CommandLine, HelpListsEveryOptionInTheGnuForm) {
       {"", {"      --display=auto|terminal|window", "      --graphics=kitty|sixel|iterm2|symbols", "      --scale=N ",
             "  -h, --help ", "      --version ", "  eval ", "  sample ", "  plot ", "  replay "}},
       {"sample", {"      --from=LEFT ", "      --to=RIGHT ", "  -h, --help "}},
-      {"plot", {"      --from=LEFT ", "      --to=RIGHT ", "      --cursor=K ", "  -o FILE.png|FILE.svg|- ", "  -h, --help "}},
+      {"plot",
+       {"      --from=LEFT ", "      --to=RIGHT ", "      --cursor=K ", "      --scale=N ", "      --paper ",
+        "      --no-cursor ", "  -o FILE.png|FILE.svg|FILE.pdf|-\n", "  -h, --help "}},
       {"replay", {"      --out=DIR ", "  -h, --help "}},
       {"eval", {"  -h, --help "}},
   };

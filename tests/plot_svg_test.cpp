@@ -13,6 +13,7 @@
 
 #include "machine/display.h"
 #include "support/png_reading.h"
+#include "support/picture_matching.h"
 #include "support/rgb_png.h"
 #include "support/shell_testing.h"
 
@@ -20,60 +21,6 @@ namespace traccia {
 namespace {
 
 using namespace shell;
-
-// Whether a rendered colour is the palette colour, but for rounding.
-bool Near(uint32_t a, uint32_t b) {
-  for (int shift = 0; shift <= 16; shift += 8) {
-    const int difference = int(a >> shift & 0xFF) - int(b >> shift & 0xFF);
-    if (difference > 8 || difference < -8) return false;
-  }
-  return true;
-}
-
-struct Box {
-  double left = 1e9, top = 1e9, right = -1e9, bottom = -1e9;
-  bool Holds(int x, int y) const { return x >= left - 1 && x <= right + 1 && y >= top - 1 && y <= bottom + 1; }
-};
-
-// The boxes of the texts' strokes, read from the paths' coordinates.
-std::vector<Box> TextBoxes(const std::string& document) {
-  std::vector<Box> boxes;
-  for (std::size_t at = document.find("<path"); at != std::string::npos; at = document.find("<path", at + 1)) {
-    const std::size_t d = document.find(" d=\"", at) + 4, end = document.find('"', d);
-    Box& box = boxes.emplace_back();
-    std::istringstream in(document.substr(d, end - d));
-    for (char command = 0; in >> command;) {
-      if (command != 'M' && command != 'L') continue;
-      double x = 0, y = 0;
-      char comma = 0;
-      if (!(in >> x >> comma >> y)) break;
-      box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x), std::max(box.bottom, y)};
-    }
-  }
-  return boxes;
-}
-
-// Every pixel of one picture has a pixel of its colour in the other at most a pixel away; from
-// the PNG, the pixels among a text's strokes aside, which a rasterizer's strokes a pixel wide
-// may cover where the small font's letters leave a pixel between two.
-int Unmatched(const IndexedImage& png, const support::RgbImage& drawn, bool fromPng, const std::vector<Box>& texts,
-              std::string* first) {
-  int unmatched = 0;
-  for (int y = 0; y < 480; ++y)
-    for (int x = 0; x < 640; ++x) {
-      if (fromPng && std::any_of(texts.begin(), texts.end(), [&](const Box& box) { return box.Holds(x, y); })) continue;
-      bool found = false;
-      for (int dy = -1; dy <= 1 && !found; ++dy)
-        for (int dx = -1; dx <= 1 && !found; ++dx) {
-          const int u = std::clamp(x + dx, 0, 639), v = std::clamp(y + dy, 0, 479);
-          const uint32_t pngColour = kPalette[png.pixels[std::size_t(fromPng ? y * 640 + x : v * 640 + u)]];
-          const uint32_t drawnColour = fromPng ? drawn.At(u, v) : drawn.At(x, y);
-          found = Near(drawnColour, pngColour);
-        }
-      if (!found && unmatched++ == 0) *first = std::to_string(x) + ", " + std::to_string(y);
-    }
-  return unmatched;
-}
 
 struct Case {
   const char* name;
@@ -109,8 +56,12 @@ TEST(PlotSvg, IsWellFormedAndDrawsAsThePng) {
     EXPECT_NE(document.find("viewBox=\"0 0 640 480\""), std::string::npos);
     EXPECT_NE(document.find(std::string("<title>").append(c.title).append("</title>")), std::string::npos)
         << document.substr(0, 600);
-    for (const std::string& label : c.labels)
+    // Each text labels its strokes, and is there again as text a browser's find reaches.
+    for (const std::string& label : c.labels) {
       EXPECT_NE(document.find(std::string("aria-label=\"").append(label).append("\"")), std::string::npos) << label;
+      EXPECT_NE(document.find(std::string("fill-opacity=\"0\">").append(label).append("</text>")), std::string::npos)
+          << label;
+    }
 
     const std::optional<IndexedImage> picture = ReadIndexedPng(png.string());
     support::RgbImage rendered;
@@ -119,28 +70,53 @@ TEST(PlotSvg, IsWellFormedAndDrawsAsThePng) {
     ASSERT_EQ(rendered.width, 640);
     ASSERT_EQ(rendered.height, 480);
     std::string first;
-    const std::vector<Box> texts = TextBoxes(document);
+    const std::vector<support::PixelBox> texts = support::SvgTextBoxes(document);
     EXPECT_GE(texts.size(), c.labels.size());
-    EXPECT_EQ(Unmatched(*picture, rendered, true, texts, &first), 0) << "a pixel of the PNG not drawn near (" << first << ")";
-    EXPECT_EQ(Unmatched(*picture, rendered, false, texts, &first), 0) << "a pixel drawn that the PNG lacks near (" << first << ")";
+    const std::vector<uint32_t> palette(kPalette.begin(), kPalette.end());
+    EXPECT_EQ(support::Unmatched(*picture, palette, rendered, true, texts, &first), 0)
+        << "a pixel of the PNG not drawn near (" << first << ")";
+    EXPECT_EQ(support::Unmatched(*picture, palette, rendered, false, texts, &first), 0)
+        << "a pixel drawn that the PNG lacks near (" << first << ")";
   }
 }
 
-// The name's ending chooses: .svg in any case is the document, "-" stays the PNG; an SVG that
-// cannot be written is named with its cause, as a PNG is.
+// --scale makes the page larger and the drawing the same: its view box is the frame's.
+TEST(PlotSvg, ScaleMakesThePageLarger) {
+  const fs::path dir = TestFolder();
+  const std::string plot = Traccia() + " plot 'w' --from -1 --to 1 -o ";
+  ASSERT_EQ(RunShell(dir, plot + "one.svg && " + plot + "four.svg --scale 4").status, 0);
+  const std::string one = ReadWholeFile(dir / "one.svg"), four = ReadWholeFile(dir / "four.svg");
+  EXPECT_NE(one.find("width=\"640\" height=\"480\" viewBox=\"0 0 640 480\""), std::string::npos);
+  EXPECT_NE(four.find("width=\"2560\" height=\"1920\" viewBox=\"0 0 640 480\""), std::string::npos);
+  EXPECT_EQ(four.substr(four.find("<title>")), one.substr(one.find("<title>")));
+  const ShellRun render = RunShell(dir, "rsvg-convert -o four.png four.svg");
+  ASSERT_EQ(render.status, 0) << render.err;
+  support::RgbImage drawn;
+  ASSERT_TRUE(support::ReadRgbPng((dir / "four.png").string(), &drawn));
+  EXPECT_EQ(drawn.width, 2560);
+  EXPECT_EQ(drawn.height, 1920);
+  fs::remove_all(dir);
+}
+
+// The name's ending chooses: .svg and .pdf in any case are the documents, "-" stays the PNG;
+// a document that cannot be written is named with its cause, as a PNG is.
 TEST(PlotSvg, ChosenByTheNamesEndingAndWrittenAsAnyOutput) {
   const fs::path dir = TestFolder();
   const std::string plot = Traccia() + " plot 'w' --from -1 --to 1 -o ";
-  ASSERT_EQ(RunShell(dir, plot + "UPPER.SVG").status, 0);
-  EXPECT_EQ(ReadWholeFile(dir / "UPPER.SVG").rfind("<?xml", 0), 0u);
+  for (const auto& [name, start] : {std::pair{"UPPER.SVG", "<?xml"}, {"UPPER.PDF", "%PDF-1.4\n"}}) {
+    ASSERT_EQ(RunShell(dir, plot + name).status, 0);
+    EXPECT_EQ(ReadWholeFile(dir / name).rfind(start, 0), 0u) << name;
+  }
   const ShellRun out = RunShell(dir, plot + "-");
   EXPECT_EQ(out.status, 0);
   EXPECT_TRUE(DecodeIndexedPng(out.out).has_value());
   ASSERT_EQ(RunShell(dir, plot + "plot.svg.png").status, 0);
   EXPECT_TRUE(ReadIndexedPng((dir / "plot.svg.png").string()).has_value());
-  const ShellRun missing = RunShell(dir, plot + "missing/plot.svg");
-  EXPECT_EQ(missing.status, 2);
-  EXPECT_EQ(missing.err, "traccia: cannot write 'missing/plot.svg': No such file or directory\n");
+  for (const char* missing : {"missing/plot.svg", "missing/plot.pdf"}) {
+    const ShellRun run = RunShell(dir, plot + missing);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, std::string("traccia: cannot write '") + missing + "': No such file or directory\n");
+  }
   fs::remove_all(dir);
 }
 

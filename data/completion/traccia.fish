@@ -22,9 +22,16 @@ function __traccia_offers -a command option
     return 0
 end
 
-# PNG and SVG files and folders, as bash's completion offers them.
+# The same for an option that takes no value: the word before the one being completed is
+# never its value, so that a flag just given is not offered again.
+function __traccia_offers_flag -a command option
+    __traccia_offers $command $option; or return 1
+    not contains -- $option (commandline -opc)
+end
+
+# PNG, SVG and PDF files and folders, as bash's completion offers them.
 function __traccia_picture_files
-    string match -r -- '^[^\t]*(?:\.png|\.svg|/)(?:\t.*)?$' (__fish_complete_suffix .png)
+    string match -r -- '^[^\t]*(?:\.png|\.svg|\.pdf|/)(?:\t.*)?$' (__fish_complete_suffix .png)
 end
 
 complete -c traccia -f
@@ -47,8 +54,12 @@ for command in sample plot
     complete -c traccia -n "__traccia_offers $command --to" -l to -x -d 'the right end of the domain'
 end
 complete -c traccia -n '__traccia_offers plot --cursor' -l cursor -x -d 'the sample the crosshair is on (0 to 200)'
+complete -c traccia -n '__traccia_offers plot --scale' -l scale -x -a '(seq 1 8)' \
+    -d 'each pixel N x N, the page N times larger'
+complete -c traccia -n '__traccia_offers_flag plot --paper' -l paper -d 'ink on white paper'
+complete -c traccia -n '__traccia_offers_flag plot --no-cursor' -l no-cursor -d 'without the crosshair and the readout'
 complete -c traccia -n '__traccia_offers plot -o' -s o -x -a '(__traccia_picture_files)' \
-    -d 'the PNG or SVG file, - for standard output'
+    -d 'the PNG, SVG or PDF file, - for standard output'
 complete -c traccia -n '__traccia_offers replay --out' -l out -x -a '(__fish_complete_directories)' \
     -d 'the folder of the snapshots'
 complete -c traccia -n 'test "$(__traccia_command)" = replay' -F

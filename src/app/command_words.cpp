@@ -6,6 +6,7 @@
 #include "app/commands.h"
 #include "app/presenter_registry.h"
 #include "evaluator/sampler.h"
+#include "exports/plot_export_options.h"
 
 namespace traccia {
 
@@ -29,8 +30,12 @@ constexpr OptionWord kPlotOptions[] = {
     kSampleOptions[1],
     {.name = "--cursor", .value = "K", .least = 0, .most = kSampleCount - 1,
      .help = "the crosshair's sample, 0 to 200 (100 by default)"},
-    {.name = "-o", .value = "FILE.png|FILE.svg|-", .required = true,
-     .help = "the PNG or SVG to write; - for standard output"},
+    {.name = "--scale", .value = "N", .least = 1, .most = kMostExportScale,
+     .help = "pixels N x N, pages N times larger (1 to 8)"},
+    {.name = "--paper", .help = "ink on white paper, for printing"},
+    {.name = "--no-cursor", .help = "without the crosshair and the readout"},
+    {.name = "-o", .value = "FILE.png|FILE.svg|FILE.pdf|-", .required = true,
+     .help = "the file to write; - for a PNG on standard output"},
 };
 constexpr OptionWord kReplayOptions[] = {
     {.name = "--out", .value = "DIR", .required = true,
@@ -77,9 +82,17 @@ constexpr CommandWords kCommands[] = {
      .operands = "EXPR1 [EXPR2]",
      .summary = "draw the plot into a PNG file",
      .description =
-         "Draws the plot with the crosshair on sample K into an indexed PNG whose\n"
-         "pixel indexes are the colour numbers of the PC palette, or, for a FILE\n"
-         "ending in .svg, into an SVG document of the same plot as vectors.\n",
+         "Draws the plot with the crosshair on sample K into a file whose format is\n"
+         "the ending of its name:\n"
+         "  .png  an indexed PNG, the frame pixel for pixel: its pixel indexes are the\n"
+         "        colour numbers of the PC palette (on paper, of the paper's inks)\n"
+         "  .svg  an SVG document of the same plot as vectors\n"
+         "  .pdf  a one-page PDF of the same plot as vectors\n"
+         "and - writes the PNG to standard output. The texts of an SVG or PDF can be\n"
+         "found, selected and copied.\n"
+         "\n"
+         "A worksheet's figure, ready to print:\n"
+         "  traccia plot 'sin(w)' --from -3 --to 3 --paper --no-cursor -o sheet.pdf\n",
      .options = kPlotOptions,
      .run = RunPlotCommand},
     {.name = "replay",

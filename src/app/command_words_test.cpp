@@ -17,7 +17,9 @@ TEST(CommandWords, UsageLinesComeFromTheWords) {
       {"", "traccia [--display=auto|terminal|window] [--graphics=kitty|sixel|iterm2|symbols] [--scale N]"},
       {"eval", "traccia eval [--] [TEXT...]"},
       {"sample", "traccia sample EXPR1 [EXPR2] --from LEFT --to RIGHT"},
-      {"plot", "traccia plot EXPR1 [EXPR2] --from LEFT --to RIGHT [--cursor K] -o FILE.png|FILE.svg|-"},
+      {"plot",
+       "traccia plot EXPR1 [EXPR2] --from LEFT --to RIGHT [--cursor K] [--scale N] [--paper] [--no-cursor] -o "
+       "FILE.png|FILE.svg|FILE.pdf|-"},
       {"replay", "traccia replay SCRIPT --out DIR"},
   };
   for (const auto& [name, usage] : cases) {

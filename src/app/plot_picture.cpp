@@ -13,7 +13,11 @@ namespace traccia {
 PlotPicture DrawPlotPicture(const CurveRequest& request, int cursor) {
   SilentPresenter silent;
   Devices devices(silent);
-  DrawPlotOnSample(devices.graphics, CurvesToPlot(request), cursor);
+  if (cursor == kNoCursor) {
+    DrawPlotWithoutCursor(devices.graphics, CurvesToPlot(request));
+  } else {
+    DrawPlotOnSample(devices.graphics, CurvesToPlot(request), cursor);
+  }
   // The display is not shown again: its pixels and model move into the picture rather than being copied.
   return {IndexedImage{kGraphicsWidth, kGraphicsHeight, std::move(devices.display.pixels)},
           std::move(devices.display.plot)};

@@ -7,11 +7,13 @@
 namespace traccia {
 
 // The picture the interactive plot shows for request with the crosshair on sample cursor: its
-// pixels, and the plotter's model of them.
+// pixels, and the plotter's model of them. With kNoCursor, the plot without the crosshair and
+// the readout.
 struct PlotPicture {
   IndexedImage image;
   PlotModel model;
 };
+constexpr int kNoCursor = -1;
 PlotPicture DrawPlotPicture(const CurveRequest& request, int cursor);
 
 }  // namespace traccia

@@ -42,6 +42,38 @@ TEST(PlotSvg, StraightLinesRunAlongTheirPixelsCentres) {
             std::string::npos) << svg;
 }
 
+// Beside each stroked text its characters as text, invisible, on the strokes' baseline and
+// stretched to their length: a vertical text turned to read upward.
+TEST(PlotSvg, EveryTextIsAlsoTransparentText) {
+  PlotModel model;
+  model.drawn = true;
+  model.texts.push_back({10, 13, TextDirection::Horizontal, TextAnchor::kStart, 15, 0, " 1.00E+00 <"});
+  model.texts.push_back({140, 200, TextDirection::Vertical, TextAnchor::kMiddle, 15, 0, "y"});
+  const std::string svg = PlotSvg(model);
+  const std::size_t first = svg.find("<text x=\"10\" y=\"20\" font-family");
+  ASSERT_NE(first, std::string::npos) << svg;
+  const std::string element = svg.substr(first, svg.find("</text>", first) + 7 - first);
+  EXPECT_NE(element.find("xml:space=\"preserve\""), std::string::npos);
+  EXPECT_NE(element.find("fill-opacity=\"0\""), std::string::npos);
+  EXPECT_NE(element.find("lengthAdjust=\"spacingAndGlyphs\""), std::string::npos);
+  EXPECT_NE(element.find("> 1.00E+00 &lt;</text>"), std::string::npos) << element;
+  EXPECT_NE(svg.find("transform=\"rotate(-90 147 "), std::string::npos) << svg;
+  EXPECT_EQ(Count(svg, "<text "), 2u);
+}
+
+// The page N times larger, the drawing the same; on paper, white where the screen is black.
+TEST(PlotSvg, ScaleAndPaper) {
+  PlotModel model;
+  model.drawn = true;
+  model.area = {150, 25, 629, 455, 3};
+  const std::string large = PlotSvg(model, {3, false});
+  EXPECT_NE(large.find("width=\"1920\" height=\"1440\" viewBox=\"0 0 640 480\""), std::string::npos);
+  EXPECT_NE(large.find("fill=\"#00AAAA\""), std::string::npos);
+  const std::string paper = PlotSvg(model, {1, true});
+  EXPECT_NE(paper.find("<rect x=\"0\" y=\"0\" width=\"640\" height=\"480\" fill=\"#FFFFFF\"/>"), std::string::npos);
+  EXPECT_EQ(paper.find("#00AAAA"), std::string::npos);
+}
+
 TEST(PlotSvg, NoPlotIsTheBlackScreen) {
   const std::string svg = PlotSvg(PlotModel{});
   EXPECT_NE(svg.find("<rect x=\"0\" y=\"0\" width=\"640\" height=\"480\" fill=\"#000000\"/>"), std::string::npos);

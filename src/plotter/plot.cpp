@@ -36,4 +36,9 @@ void DrawPlotOnSample(GraphicsScreen& graphics, const PlotCurves& curves, int cu
   crosshair.ReleaseBlock();
 }
 
+void DrawPlotWithoutCursor(GraphicsScreen& graphics, const PlotCurves& curves) {
+  PlotState state = ComputePlotGeometry(curves);
+  DrawPlot(graphics, curves, state);
+}
+
 }  // namespace traccia

@@ -14,5 +14,7 @@ void Plot(Devices& devices, const PlotCurves& curves);
 // What the plot shows when the crosshair stands on sample cursorIndex, drawn without reading
 // a key; the graphics screen is left open. The picture of the interactive plot at that moment.
 void DrawPlotOnSample(GraphicsScreen& graphics, const PlotCurves& curves, int cursorIndex);
+// The same plot before the crosshair and its readout are drawn over it.
+void DrawPlotWithoutCursor(GraphicsScreen& graphics, const PlotCurves& curves);
 
 }  // namespace traccia

@@ -29,8 +29,12 @@ bool WriteIndexedPng(const std::string& path, const IndexedImage& image, std::st
 }
 
 bool WriteIndexedPng(const std::string& path, IndexedImage&& image, std::string* error) {
+  return WriteIndexedPng(path, std::move(image), PngFacts{}, error);
+}
+
+bool WriteIndexedPng(const std::string& path, IndexedImage&& image, const PngFacts& facts, std::string* error) {
   std::string bytes;
-  const bool encoded = EncodeIndexedPng(std::move(image), &bytes);
+  const bool encoded = EncodeIndexedPng(std::move(image), facts, &bytes);
   return WriteEncoded(path, encoded, bytes, error);
 }
 

@@ -38,8 +38,8 @@ void FrameChunk(const char (&type)[5], std::size_t size, unsigned char* chunk) {
 }
 
 // The header and the palette: 4-bit indexed colour, so that each pixel's index is its colour
-// number and two of them share a byte.
-std::size_t PutHeadChunks(int width, int height, unsigned char* out) {
+// number and two of them share a byte. Then the facts' chunks, which come before the data.
+std::size_t PutHeadChunks(int width, int height, const PngFacts& facts, unsigned char* out) {
   unsigned char* at = out;
   for (unsigned char byte : kSignature) *at++ = byte;
   PutBigEndian(static_cast<uint32_t>(width), at + 8);
@@ -49,15 +49,35 @@ std::size_t PutHeadChunks(int width, int height, unsigned char* out) {
   FrameChunk("IHDR", 13, at);
   at += kChunkFrame + 13;
   for (int i = 0; i < 16; ++i) {
-    at[8 + 3 * i] = static_cast<unsigned char>(kPalette[i] >> 16);
-    at[9 + 3 * i] = static_cast<unsigned char>(kPalette[i] >> 8);
-    at[10 + 3 * i] = static_cast<unsigned char>(kPalette[i]);
+    at[8 + 3 * i] = static_cast<unsigned char>(facts.palette[std::size_t(i)] >> 16);
+    at[9 + 3 * i] = static_cast<unsigned char>(facts.palette[std::size_t(i)] >> 8);
+    at[10 + 3 * i] = static_cast<unsigned char>(facts.palette[std::size_t(i)]);
   }
   FrameChunk("PLTE", 48, at);
   at += kChunkFrame + 48;
+  if (facts.pixelsPerMetre != 0) {
+    PutBigEndian(facts.pixelsPerMetre, at + 8);
+    PutBigEndian(facts.pixelsPerMetre, at + 12);
+    at[16] = 1;  // the unit is the metre
+    FrameChunk("pHYs", 9, at);
+    at += kChunkFrame + 9;
+  }
+  for (const auto& [keyword, text] : facts.texts) {
+    std::memcpy(at + 8, keyword.data(), keyword.size());
+    at[8 + keyword.size()] = 0;
+    std::memcpy(at + 9 + keyword.size(), text.data(), text.size());
+    FrameChunk("tEXt", keyword.size() + 1 + text.size(), at);
+    at += kChunkFrame + keyword.size() + 1 + text.size();
+  }
   return static_cast<std::size_t>(at - out);
 }
-constexpr std::size_t kHeadSize = sizeof kSignature + kChunkFrame + 13 + kChunkFrame + 48;
+
+std::size_t HeadSize(const PngFacts& facts) {
+  std::size_t size = sizeof kSignature + kChunkFrame + 13 + kChunkFrame + 48;
+  if (facts.pixelsPerMetre != 0) size += kChunkFrame + 9;
+  for (const auto& [keyword, text] : facts.texts) size += kChunkFrame + keyword.size() + 1 + text.size();
+  return size;
+}
 
 // Two colour numbers in a byte, the left one in the high half.
 inline unsigned char PackPair(const uint8_t* pair) {
@@ -89,14 +109,14 @@ bool Encodable(const IndexedImage& image) {
 std::size_t Stride(int width) { return 1 + (std::size_t(width) + 1) / 2; }
 
 // The file around the packed rows (stride bytes each) of a width x height image.
-bool EncodePackedRows(int width, int height, const unsigned char* rows, std::string* bytes) {
+bool EncodePackedRows(int width, int height, const unsigned char* rows, const PngFacts& facts, std::string* bytes) {
   const std::size_t rawSize = Stride(width) * std::size_t(height);
   // One buffer for the whole file, the data compressed straight into its IDAT chunk.
   const std::size_t bound = ZlibBound(rawSize);
   const std::size_t tail = 4 + kChunkFrame;  // IDAT's CRC, then IEND
-  const Bytes file = Allocate(kHeadSize + 8 + bound + tail);
+  const Bytes file = Allocate(HeadSize(facts) + 8 + bound + tail);
   if (file == nullptr) return false;
-  unsigned char* idat = file.get() + PutHeadChunks(width, height, file.get());
+  unsigned char* idat = file.get() + PutHeadChunks(width, height, facts, file.get());
   const std::size_t compressed = DeflateRows(rows, Stride(width), std::size_t(height), idat + 8);
   if (compressed > 0x7FFFFFFF) return false;
   FrameChunk("IDAT", compressed, idat);
@@ -106,9 +126,8 @@ bool EncodePackedRows(int width, int height, const unsigned char* rows, std::str
   return true;
 }
 
-}  // namespace
-
-bool EncodeIndexedPng(const IndexedImage& image, std::string* bytes) {
+// The rows packed into a buffer of their own, the image left as it is.
+bool EncodeCopy(const IndexedImage& image, const PngFacts& facts, std::string* bytes) {
   bytes->clear();
   if (!Encodable(image)) return false;
   const std::size_t stride = Stride(image.width);
@@ -117,14 +136,20 @@ bool EncodeIndexedPng(const IndexedImage& image, std::string* bytes) {
   for (int y = 0; y < image.height; ++y)
     PackRow(image.pixels.data() + std::size_t(y) * std::size_t(image.width), image.width,
             rows.get() + std::size_t(y) * stride);
-  return EncodePackedRows(image.width, image.height, rows.get(), bytes);
+  return EncodePackedRows(image.width, image.height, rows.get(), facts, bytes);
 }
 
-bool EncodeIndexedPng(IndexedImage&& image, std::string* bytes) {
+}  // namespace
+
+bool EncodeIndexedPng(const IndexedImage& image, std::string* bytes) { return EncodeCopy(image, PngFacts{}, bytes); }
+
+bool EncodeIndexedPng(IndexedImage&& image, std::string* bytes) { return EncodeIndexedPng(std::move(image), PngFacts{}, bytes); }
+
+bool EncodeIndexedPng(IndexedImage&& image, const PngFacts& facts, std::string* bytes) {
   bytes->clear();
   // A packed row is no longer than its pixels once the image is 2 wide: row y, packed through a
   // row of its own, then lands where only rows up to y were, all of them read already.
-  if (!Encodable(image) || image.width < 2) return EncodeIndexedPng(static_cast<const IndexedImage&>(image), bytes);
+  if (!Encodable(image) || image.width < 2) return EncodeCopy(image, facts, bytes);
   const std::size_t stride = Stride(image.width);
   std::vector<unsigned char> packed(stride);
   unsigned char* pixels = image.pixels.data();
@@ -132,7 +157,7 @@ bool EncodeIndexedPng(IndexedImage&& image, std::string* bytes) {
     PackRow(pixels + std::size_t(y) * std::size_t(image.width), image.width, packed.data());
     std::memcpy(pixels + std::size_t(y) * stride, packed.data(), stride);
   }
-  const bool encoded = EncodePackedRows(image.width, image.height, pixels, bytes);
+  const bool encoded = EncodePackedRows(image.width, image.height, pixels, facts, bytes);
   image.pixels.clear();
   return encoded;
 }

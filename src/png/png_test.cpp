@@ -155,5 +155,51 @@ TEST_F(PngTest, ReadingSomethingElseGivesNothing) {
   EXPECT_FALSE(ReadIndexedPng(path).has_value());
 }
 
+// The chunks of a PNG in order: each type and its data.
+std::vector<std::pair<std::string, std::string>> Chunks(const std::string& png) {
+  std::vector<std::pair<std::string, std::string>> chunks;
+  for (std::size_t at = 8; at + 12 <= png.size();) {
+    const auto* p = reinterpret_cast<const unsigned char*>(png.data() + at);
+    const std::size_t length = std::size_t(p[0]) << 24 | std::size_t(p[1]) << 16 | std::size_t(p[2]) << 8 | p[3];
+    chunks.emplace_back(png.substr(at + 4, 4), png.substr(at + 8, length));
+    at += 12 + length;
+  }
+  return chunks;
+}
+
+// The facts are chunks of their own before the data, and change neither the header nor the
+// data; libpng reads them back, and the palette given.
+TEST(PngBytes, FactsAreChunksBesideTheUnchangedPicture) {
+  for (auto [w, h] : {std::pair{640, 480}, {1, 5}, {17, 3}}) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    std::string plain, said;
+    ASSERT_TRUE(EncodeIndexedPng(Stripes(w, h), &plain));
+    PngFacts facts;
+    facts.palette[0] = 0xFFFFFF;
+    facts.palette[15] = 0x123456;
+    facts.texts = {{"Title", "y = sin(w) \xE9"}, {"Software", "traccia"}};
+    facts.pixelsPerMetre = 8504;
+    ASSERT_TRUE(EncodeIndexedPng(Stripes(w, h), facts, &said));
+    const auto before = Chunks(plain), after = Chunks(said);
+    ASSERT_EQ(before.size(), 4u);
+    ASSERT_EQ(after.size(), 7u);
+    std::vector<std::string> types;
+    for (const auto& chunk : after) types.push_back(chunk.first);
+    EXPECT_EQ(types, (std::vector<std::string>{"IHDR", "PLTE", "pHYs", "tEXt", "tEXt", "IDAT", "IEND"}));
+    EXPECT_EQ(after[0], before[0]);
+    EXPECT_EQ(after[5], before[2]);  // the picture's data, byte for byte
+    const std::optional<PngRead> read = DecodeAnyIndexedPng(said);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->image.pixels, Stripes(w, h).pixels);
+    EXPECT_EQ(read->palette, std::vector<uint32_t>(facts.palette.begin(), facts.palette.end()));
+    EXPECT_EQ(read->texts, facts.texts);
+    EXPECT_TRUE(read->hasPhys);
+    EXPECT_EQ(read->pixelsPerUnitX, 8504u);
+    EXPECT_EQ(read->pixelsPerUnitY, 8504u);
+    EXPECT_EQ(read->unit, PNG_RESOLUTION_METER);
+    EXPECT_FALSE(DecodeIndexedPng(said).has_value());  // not the PC palette
+  }
+}
+
 }  // namespace
 }  // namespace traccia

@@ -30,9 +30,11 @@ void TakeBytes(png_structp png, png_bytep data, png_size_t size) {
 }
 
 // libpng reports errors by longjmp: this function holds only plain data, so that nothing with
-// a destructor is jumped over. Fills image from a palette PNG (unpacked to a byte a pixel);
-// false if the bytes are not one.
-bool DecodeRows(Reading* reading, IndexedImage* image, std::vector<png_bytep>* rows) {
+// a destructor is jumped over. Fills the image from a palette PNG (unpacked to a byte a
+// pixel), and its palette and facts; false if the bytes are not one, or its palette is not the
+// PC palette when pcPalette.
+bool DecodeRows(Reading* reading, bool pcPalette, PngRead* read, std::vector<png_bytep>* rows) {
+  IndexedImage* image = &read->image;
   png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, SilentError, SilentWarning);
   if (png == nullptr) return false;
   png_infop info = png_create_info_struct(png);
@@ -47,8 +49,10 @@ bool DecodeRows(Reading* reading, IndexedImage* image, std::vector<png_bytep>* r
   png_colorp palette = nullptr;
   int paletteSize = 0;
   if (ok) ok = png_get_PLTE(png, info, &palette, &paletteSize) != 0 && paletteSize <= 16;
-  for (int i = 0; ok && i < paletteSize; ++i)
-    ok = (uint32_t(palette[i].red) << 16 | uint32_t(palette[i].green) << 8 | palette[i].blue) == kPalette[i];
+  for (int i = 0; ok && i < paletteSize; ++i) {
+    read->palette.push_back(uint32_t(palette[i].red) << 16 | uint32_t(palette[i].green) << 8 | palette[i].blue);
+    ok = !pcPalette || read->palette.back() == kPalette[std::size_t(i)];
+  }
   png_uint_32 width = png_get_image_width(png, info), height = png_get_image_height(png, info);
   ok = ok && width > 0 && height > 0 && width <= 8192 && height <= 8192;
   if (!ok) {
@@ -63,7 +67,13 @@ bool DecodeRows(Reading* reading, IndexedImage* image, std::vector<png_bytep>* r
   rows->resize(height);
   for (png_uint_32 y = 0; y < height; ++y) (*rows)[y] = image->pixels.data() + std::size_t(y) * width;
   png_read_image(png, rows->data());
-  png_read_end(png, nullptr);
+  png_read_end(png, info);
+  png_textp texts = nullptr;
+  const int textCount = png_get_text(png, info, &texts, nullptr);
+  for (int i = 0; i < textCount; ++i) read->texts.emplace_back(texts[i].key, std::string(texts[i].text, texts[i].text_length));
+  int unit = 0;
+  read->hasPhys = png_get_pHYs(png, info, &read->pixelsPerUnitX, &read->pixelsPerUnitY, &unit) != 0;
+  read->unit = unit;
   png_destroy_read_struct(&png, &info, nullptr);
   return true;
 }
@@ -72,10 +82,18 @@ bool DecodeRows(Reading* reading, IndexedImage* image, std::vector<png_bytep>* r
 
 std::optional<IndexedImage> DecodeIndexedPng(std::string_view bytes) {
   Reading reading{bytes};
-  IndexedImage image;
+  PngRead read;
   std::vector<png_bytep> rows;
-  if (!DecodeRows(&reading, &image, &rows)) return std::nullopt;
-  return image;
+  if (!DecodeRows(&reading, true, &read, &rows)) return std::nullopt;
+  return std::move(read.image);
+}
+
+std::optional<PngRead> DecodeAnyIndexedPng(std::string_view bytes) {
+  Reading reading{bytes};
+  PngRead read;
+  std::vector<png_bytep> rows;
+  if (!DecodeRows(&reading, false, &read, &rows)) return std::nullopt;
+  return read;
 }
 
 std::optional<IndexedImage> ReadIndexedPng(const std::string& path) {
