@@ -1,48 +1,48 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include <cctype>
+#include <unistd.h>
+
 #include <charconv>
 #include <string>
-#include <utility>
 
 #include "app/commands.h"
+#include "app/output_formats.h"
 #include "app/plot_picture.h"
 #include "app/sample_request.h"
-#include "platform/plot_svg.h"
-#include "platform/png.h"
 #include "plotter/cursor.h"
 
 namespace traccia {
 
 namespace {
 
-// FILE.svg, in any case, is the plot as vectors; anything else, "-" too, an indexed PNG.
-bool IsSvgName(const std::string& path) {
-  if (path.size() < 4) return false;
-  std::string ending = path.substr(path.size() - 4);
-  for (char& c : ending) c = char(std::tolower(static_cast<unsigned char>(c)));
-  return ending == ".svg";
+// Pictures are not poured onto a terminal, as gzip will not pour its data.
+bool IsTerminalOutput(const std::string& path) {
+  return (path == "-" || path == "/dev/stdout") && isatty(STDOUT_FILENO);
 }
 
 }  // namespace
 
-// The picture of the interactive plot with the crosshair on sample K, as an indexed PNG or SVG.
+// The picture of the interactive plot with the crosshair on sample K, in the format of -o's
+// extension (output_formats.cpp).
 int RunPlotCommand(const ParsedArguments& parsed) {
   if (parsed.positionals.empty() || parsed.positionals.size() > 2) return UsageError("plot", kOneOrTwo);
   int cursor = MiddleSample(kSampleCount);
   if (const auto found = parsed.options.find("--cursor"); found != parsed.options.end()) {
     std::from_chars(found->second.data(), found->second.data() + found->second.size(), cursor);
   }
-  if (parsed.options.at("-o").empty()) return Fail(ExitStatus::kUsage, "-o needs a file name, or - for standard output");
-  CurveRequest request;
-  std::string error;
-  if (!SampleFromArguments(parsed, &request, &error)) return Fail(ExitStatus::kUsage, error);
   const std::string& path = parsed.options.at("-o");
+  if (path.empty()) return Fail(ExitStatus::kUsage, "-o needs a file name, or - for standard output");
+  std::string error;
+  // Refused before anything is sampled or written.
+  const OutputFormat* format = FindOutputFormat(path, &error);
+  if (format == nullptr) return Fail(ExitStatus::kUsage, error);
+  if (IsTerminalOutput(path)) {
+    return Fail(ExitStatus::kUsage, "the PNG is not written to a terminal: redirect standard output or use -o FILE");
+  }
+  CurveRequest request;
+  if (!SampleFromArguments(parsed, &request, &error)) return Fail(ExitStatus::kUsage, error);
   PlotPicture picture = DrawPlotPicture(request, cursor);
   // Like replay's unwritable folder: an output the command cannot make is the caller's to fix.
-  // The picture is not needed after: its rows are packed in its own pixels.
-  const bool written = IsSvgName(path) ? WritePlotSvg(path, picture.model, &error)
-                                       : WriteIndexedPng(path, std::move(picture.image), &error);
-  if (!written) return Fail(ExitStatus::kUsage, error);
+  if (!format->write(path, request, picture, &error)) return Fail(ExitStatus::kUsage, error);
   return StatusCode(ExitStatus::kStopped);
 }
 
