@@ -11,6 +11,7 @@
 
 #include "devices/cp437.h"
 #include "devices/indexed_image.h"
+#include "devices/keyboard_buffer.h"
 #include "presenters/terminal/cell_plot.h"
 #include "presenters/terminal/kitty_patches.h"
 #include "presenters/terminal/sixel_patches.h"
@@ -18,6 +19,7 @@
 #include "presenters/terminal/pointer_cell.h"
 #include "presenters/terminal/screen_print.h"
 #include "presenters/terminal/signal_pipe.h"
+#include "presenters/terminal/type_ahead.h"
 
 namespace traccia {
 
@@ -167,7 +169,7 @@ bool TerminalPresenter::Poll(int timeoutMs, const Display& display) {
     char bytes[4096];
     const ssize_t count = read(STDIN_FILENO, bytes, sizeof bytes);
     if (count > 0) {
-      typed_.append(bytes, std::size_t(count));
+      AppendTypedAhead(typed_, std::string_view(bytes, std::size_t(count)), busy_);
     } else if (count == 0 || (errno != EINTR && errno != EAGAIN)) {
       End(ExitStatus::kInputEnded);  // the terminal has closed
     }
@@ -232,6 +234,7 @@ std::optional<Key> TerminalPresenter::WaitKey(const Display& display) {
 void TerminalPresenter::Sleep(int ms, const Display& display) {
   // With keys already typed the pause draws nothing (each crosshair step pauses 1 ms), unless
   // it goes on long enough to be seen.
+  const BusyPause pause(busy_, ms);  // a key beyond the buffer's 15 is dropped meanwhile
   if (!Poll(0, display)) return;
   bool shown = typed_.empty();
   if (shown) Show(display);
