@@ -259,8 +259,8 @@ std::optional<Key> WindowPresenter::WaitKey(const Display& display) {
 
 void WindowPresenter::Sleep(int ms, const Display& display) {
   // Keys typed meanwhile wait their turn in the keyboard buffer, 15 at most while the pause
-  // keeps the program busy (devices/keyboard_buffer.h). With keys already
-  // waiting a short pause (a crosshair step's) draws nothing.
+  // keeps the program busy (devices/keyboard_buffer.h). With keys already waiting a short
+  // pause (a crosshair step's) draws nothing.
   const BusyPause pause(keys_.busy, ms);
   const uint64_t start = SDL_GetTicks64();
   const uint64_t end = start + uint64_t(std::max(ms, 0));
