@@ -54,7 +54,8 @@ TEST(EvalCommand, LongTextFromStandardInput) {
   std::string sum = "1";
   for (int i = 1; i < 50000; ++i) sum += "+1";  // 99,999 characters
   const ProgramRun run = RunTraccia({"eval"}, sum + "\n" + std::string(100000, '(') + "\n");
-  EXPECT_EQ(run.out, "50000 false true\n0 true false parentheses and functions nested deeper than 1000 at character 1001\n");
+  EXPECT_EQ(run.out,
+            "50000 false true\n0 true false parentheses and functions nested deeper than 1000 at character 1001\n");
   EXPECT_EQ(run.status, 0);
 }
 

@@ -61,7 +61,8 @@ constexpr CommandWords kCommands[] = {
          "Evaluates each TEXT, or each line of standard input when no TEXT is given,\n"
          "and prints one line per text: the value (%.17g), then whether the scan\n"
          "stopped short of the end (Unconsumed) and whether no math error occurred\n"
-         "(Valid), each as true or false. Use -- before a TEXT that begins with '-':\n"
+         "(Valid), each as true or false, and for a text that fails the cause of its\n"
+         "first fault. Use -- before a TEXT that begins with '-':\n"
          "traccia eval -- '-2^2'\n",
      .run = RunEvalCommand},
     {.name = "sample",
@@ -79,7 +80,8 @@ constexpr CommandWords kCommands[] = {
      .description =
          "Draws the plot with the crosshair on sample K into an indexed PNG whose\n"
          "pixel indexes are the colour numbers of the PC palette, or, for a FILE\n"
-         "ending in .svg, into an SVG document of the same plot as vectors.\n",
+         "ending in .svg, into an SVG document of the same plot as vectors. The\n"
+         "format is FILE's extension, in any case; another one is refused.\n",
      .options = kPlotOptions,
      .run = RunPlotCommand},
     {.name = "replay",

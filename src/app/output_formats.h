@@ -13,7 +13,8 @@ namespace traccia {
 struct OutputFormat {
   std::string_view extension;
   std::string_view name;
-  bool (*write)(const std::string& path, const CurveRequest& request, PlotPicture& picture, std::string* error);
+  bool (*write)(const std::string& path, const CurveRequest& request, PlotPicture& picture,
+                std::string* error);
 };
 
 // The format of path, from its extension in any case: PNG for a name without an extension

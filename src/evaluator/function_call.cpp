@@ -31,7 +31,8 @@ const std::array<EvaluationState::BuiltInFunction, 13> EvaluationState::Function
        if (v.IsZero()) return Real();
        return v > Real() ? Exp(Ln(v) / kThree) : -Exp(Ln(-v) / kThree);
      }},
-    {"SQR", 4, [](EvaluationState& state, Real v) { return state.Checked(state.Calling.position, [&] { return v * v; }); }},
+    {"SQR", 4,
+     [](EvaluationState& state, Real v) { return state.Checked(state.Calling.position, [&] { return v * v; }); }},
     {"SIN", 5, [](EvaluationState&, Real v) { return Sin(v); }},
     {"COS", 6, [](EvaluationState&, Real v) { return Cos(v); }},
     {"TAN", 7,
