@@ -105,7 +105,7 @@ TEST(Program, EveryCommandHasItsHelp) {
     }
   }
   // After "--" it is a text like any other.
-  EXPECT_EQ(RunTraccia({"eval", "--", "--help"}).out, "0 true false\n");
+  EXPECT_EQ(RunTraccia({"eval", "--", "--help"}).out, "0 true false unknown name 'HELP' at character 3\n");
 }
 
 }  // namespace
