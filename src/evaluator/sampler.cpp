@@ -78,12 +78,10 @@ SampleFailure ComputeSamples(std::string_view expression1, std::string_view expr
     for (int i = 0; i < kSampleCount; ++i) abscissae[i] = left + Real::FromInt(i) * samples.SampleStep;
     abscissaOverflow = faults.Overflowed();
   }
-  SampleFailure failure;
   if (abscissaOverflow) {
     samples.XSamples[0] = abscissae[0];
     samples.YSamples1[0] = Real();
-    failure = {1, 0, {FaultKind::kAbscissaOverflow, 0, {}, {}}};
-    return failure;
+    return {1, 0, {FaultKind::kAbscissaOverflow, 0, {}, {}}};
   }
 
   // A w touching a number fails every sample, so the first: after expression 1 is evaluated
@@ -93,17 +91,16 @@ SampleFailure ComputeSamples(std::string_view expression1, std::string_view expr
   const auto touchingFailure = [](int expression, std::size_t w) {
     return SampleFailure{expression, 0, {FaultKind::kNumberTouchesW, w, {}, {}}};
   };
+  Fault fault;
   for (int i = 0; i < kSampleCount; ++i) {
     samples.XSamples[i] = abscissae[i];
     if (touching1 != 0) return touchingFailure(1, touching1);
     const std::string abscissaText = FormatScientific(samples.XSamples[i], 10);
-    if (!SampleOne(expression1, abscissaText, samples.YSamples1[i], failure.fault)) return {1, i, failure.fault};
+    if (!SampleOne(expression1, abscissaText, samples.YSamples1[i], fault)) return {1, i, fault};
     if (touching2 != 0) return touchingFailure(2, touching2);
-    if (twoCurves && !SampleOne(expression2, abscissaText, samples.YSamples2[i], failure.fault)) {
-      return {2, i, failure.fault};
-    }
+    if (twoCurves && !SampleOne(expression2, abscissaText, samples.YSamples2[i], fault)) return {2, i, fault};
   }
-  return failure;
+  return {};
 }
 
 SampleFailure SampleCurves(CurveRequest& request, Real left, Real right) {
