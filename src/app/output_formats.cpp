@@ -13,7 +13,8 @@ namespace traccia {
 
 namespace {
 
-// Every format plot writes, one row each; the first is the one of standard output.
+// A new format is a row here (and its name in -o's value, command_words.cpp, which a test
+// holds to this table).
 const OutputFormat kOutputFormats[] = {
     {".png", "PNG",
      [](const std::string& path, const CurveRequest&, PlotPicture& picture, std::string* error) {
@@ -57,6 +58,8 @@ bool IsExistingNonRegular(const std::string& path) {
 }
 
 }  // namespace
+
+std::span<const OutputFormat> OutputFormats() { return kOutputFormats; }
 
 const OutputFormat* FindOutputFormat(const std::string& path, std::string* error) {
   const std::string extension = Extension(path);

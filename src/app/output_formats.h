@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,9 @@ struct OutputFormat {
   bool (*write)(const std::string& path, const CurveRequest& request, PlotPicture& picture,
                 std::string* error);
 };
+
+// Every format plot writes, one row each; the first is the one of standard output.
+std::span<const OutputFormat> OutputFormats();
 
 // The format of path, from its extension in any case: PNG for a name without an extension
 // that is written directly: a descriptor the program has ("-", /dev/stdout, /dev/fd/N) or
