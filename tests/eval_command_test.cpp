@@ -25,13 +25,13 @@ ProgramRun RunTraccia(const std::vector<std::string>& args, const std::string& i
 TEST(EvalCommand, OneLinePerArgument) {
   const ProgramRun run = RunTraccia({"eval", "1/0+5", "2)", "2+3*4", "(-2)^-1", "2*PI", "", "1E38*10", "0.1"});
   EXPECT_EQ(run.out,
-            "5 false false\n"
-            "2 true true\n"
+            "5 false false division by zero at character 2\n"
+            "2 true true ')' at character 2\n"
             "14 false true\n"
-            "0 false false\n"
-            "0 true false\n"
-            "0 false false\n"
-            "0 false false\n"
+            "0 false false a negative base to a negative odd power at character 5\n"
+            "0 true false unknown name 'PI' at character 3\n"
+            "0 false false the text ends where a number, a name or '(' is needed\n"
+            "0 false false a result beyond the largest number at character 5\n"
             "0.10000000000002274 false true\n");
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(run.status, 0);
@@ -39,13 +39,14 @@ TEST(EvalCommand, OneLinePerArgument) {
 
 TEST(EvalCommand, DoubleDashLetsATextBeginWithMinus) {
   const ProgramRun run = RunTraccia({"eval", "--", "-2^2", "--1.500E+00", "--help"});
-  EXPECT_EQ(run.out, "4 false true\n1.5 false true\n0 true false\n");
+  EXPECT_EQ(run.out, "4 false true\n1.5 false true\n0 true false unknown name 'HELP' at character 3\n");
   EXPECT_EQ(run.status, 0);
 }
 
 TEST(EvalCommand, StandardInputLinesWithoutTheirCarriageReturn) {
   const ProgramRun run = RunTraccia({"eval"}, "  2 + 3 \r\nsin(0)\n\n1 000\r\n3#4");
-  EXPECT_EQ(run.out, "5 false true\n0 false true\n0 false false\n1000 false true\n3 true true\n");
+  EXPECT_EQ(run.out, "5 false true\n0 false true\n0 false false the text ends where a number, a name or '(' is needed\n"
+                     "1000 false true\n3 true true '#' at character 2\n");
   EXPECT_EQ(run.status, 0);
 }
 
@@ -53,7 +54,8 @@ TEST(EvalCommand, LongTextFromStandardInput) {
   std::string sum = "1";
   for (int i = 1; i < 50000; ++i) sum += "+1";  // 99,999 characters
   const ProgramRun run = RunTraccia({"eval"}, sum + "\n" + std::string(100000, '(') + "\n");
-  EXPECT_EQ(run.out, "50000 false true\n0 true false\n");
+  EXPECT_EQ(run.out,
+            "50000 false true\n0 true false parentheses and functions nested deeper than 1000 at character 1001\n");
   EXPECT_EQ(run.status, 0);
 }
 
@@ -104,7 +106,7 @@ TEST(Program, EveryCommandHasItsHelp) {
     }
   }
   // After "--" it is a text like any other.
-  EXPECT_EQ(RunTraccia({"eval", "--", "--help"}).out, "0 true false\n");
+  EXPECT_EQ(RunTraccia({"eval", "--", "--help"}).out, "0 true false unknown name 'HELP' at character 3\n");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "support/png_reading.h"
+#include "support/pseudo_terminal.h"
 #include "support/shell_testing.h"
 
 namespace traccia {
@@ -148,16 +149,16 @@ TEST_F(PlotOutput, AnExistingFileKeepsItsModeANewOneFollowsTheUmask) {
 }
 
 TEST_F(PlotOutput, EveryNameThatFitsIsWritten) {
-  const std::string longest(255, 'n');
+  const std::string longest = std::string(251, 'n') + ".png";  // 255 characters
   const ShellRun fits = Plot("sub/" + longest, "mkdir sub; ");
   EXPECT_EQ(fits.status, 0) << fits.err;
   EXPECT_TRUE(ReadWholeFile(dir / "sub" / longest) == reference);
   WriteWholeFile(dir / "sub" / longest, "old");  // replaced, too
   EXPECT_EQ(Plot("sub/" + longest).status, 0);
   EXPECT_TRUE(ReadWholeFile(dir / "sub" / longest) == reference);
-  const ShellRun tooLong = Plot(longest + "n");
+  const ShellRun tooLong = Plot("n" + longest);
   EXPECT_EQ(tooLong.status, 2);
-  EXPECT_EQ(tooLong.err, "traccia: cannot write '" + longest + "n': File name too long\n");
+  EXPECT_EQ(tooLong.err, "traccia: cannot write 'n" + longest + "': File name too long\n");
   ExpectOnly({"sub"});
 }
 
@@ -183,6 +184,46 @@ TEST_F(PlotOutput, FailuresNameThePathAndTheCause) {
   EXPECT_EQ(ReadWholeFile(dir / "file"), "mine");
   EXPECT_TRUE(fs::is_empty(dir / "folder"));
   ExpectOnly({"file", "folder"});
+}
+
+// The format is the extension's, in any case; an unknown one, or none, is refused before
+// anything is written, naming the formats.
+TEST_F(PlotOutput, TheFormatComesFromTheExtension) {
+  const std::string formats = "; the formats are PNG (.png), SVG (.svg) and PDF (.pdf)\n";
+  const struct {
+    std::string name;
+    std::string error;
+  } refused[] = {
+      {"x.jpg", "traccia: cannot write 'x.jpg': unknown format '.jpg'" + formats},
+      {"x.JPEG", "traccia: cannot write 'x.JPEG': unknown format '.jpeg'" + formats},
+      {"x", "traccia: cannot write 'x': a name without an extension" + formats},
+      {"plots.d/x", "traccia: cannot write 'plots.d/x': a name without an extension" + formats},
+      {"x.png.bak", "traccia: cannot write 'x.png.bak': unknown format '.bak'" + formats},
+  };
+  fs::create_directories(dir / "plots.d");
+  for (const auto& c : refused) {
+    const ShellRun run = Plot(c.name);
+    EXPECT_EQ(run.status, 2) << c.name;
+    EXPECT_EQ(run.err, c.error);
+  }
+  ExpectOnly({"plots.d"});
+  fs::remove(dir / "plots.d");
+
+  EXPECT_EQ(Plot("upper.PNG").status, 0);
+  EXPECT_TRUE(ReadWholeFile(dir / "upper.PNG") == reference);
+  EXPECT_EQ(Plot("mixed.Svg").status, 0);
+  EXPECT_EQ(ReadWholeFile(dir / "mixed.Svg").rfind("<?xml", 0), 0u);
+  ExpectOnly({"mixed.Svg", "upper.PNG"});
+}
+
+// As gzip does: binary data is not poured onto a terminal, and nothing reaches it but the
+// reason.
+TEST(PlotOutputTerminal, StandardOutputOnATerminalIsRefused) {
+  support::PseudoTerminal terminal({"plot", "sin(w)", "--from", "-3", "--to", "3", "-o", "-"});
+  ASSERT_TRUE(terminal.Started());
+  EXPECT_EQ(terminal.Wait(), 2);
+  EXPECT_EQ(terminal.Shown(),
+            "traccia: the PNG is not written to a terminal: redirect standard output or use -o FILE\r\n");
 }
 
 TEST_F(PlotOutput, AFolderThatCannotBeWrittenIsNamed) {

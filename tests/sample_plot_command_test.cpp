@@ -76,11 +76,11 @@ TEST(SampleCommand, ErrorsAreReportedWithStatus2) {
     std::string error;
   };
   const Case cases[] = {
-      {{"sqrt(w)", "--from", "-3", "--to", "3"}, "traccia: expression 1 cannot be evaluated at sample 0 (w = -3.000E+00)\n"},
-      {{"w", "1/(1-w)", "--from", "-1", "--to", "1"},
-       "traccia: expression 2 cannot be evaluated at sample 200 (w = 1.000E+00)\n"},
-      {{"w", "--from", "-1E38", "--to", "1E38"}, "traccia: expression 1 cannot be evaluated at sample 0 (w = -1.000E+38)\n"},
-      {{"w+", "--from", "0", "--to", "1"}, "traccia: expression 1 cannot be evaluated at sample 0 (w = 0.000E+00)\n"},
+      {{"sqrt(w)", "--from", "-3", "--to", "3"}, "traccia: expression 1: SQRT of -3.000E+00 at w = -3.000E+00\n"},
+      {{"w", "1/(1-w)", "--from", "-1", "--to", "1"}, "traccia: expression 2: division by zero at w = 1.000E+00\n"},
+      {{"w", "--from", "-1E38", "--to", "1E38"}, "traccia: the abscissae from --from to --to pass the largest number\n"},
+      {{"w+", "--from", "0", "--to", "1"},
+       "traccia: expression 1: the text ends where a number, a name or '(' is needed\n"},
       {{"w", "--from", "1", "--to", "1"}, "traccia: --to must be greater than --from\n"},
       {{"w", "--from", "2", "--to", "1"}, "traccia: --to must be greater than --from\n"},
       {{"w", "--from", "1.5 ", "--to", "3"}, "traccia: --from '1.5 ' is not a number\n"},
@@ -102,6 +102,45 @@ TEST(SampleCommand, ErrorsAreReportedWithStatus2) {
   }
   // Blanks before a number are read, as in the dialogue.
   EXPECT_EQ(Traccia({"sample", "w", "--from", " 1.5", "--to", "1e3"}).status, 0);
+}
+
+// Each cause of a failed sample once, named as the mend needs it: a fault of the text by its
+// character in the expression as typed, a fault of a value by the abscissa it met.
+TEST(SampleCommand, ErrorsNameTheirCause) {
+  struct Case {
+    std::vector<std::string> expressions;
+    const char* from;
+    std::string error;
+  };
+  const Case cases[] = {
+      {{"2w"}, "1.5", "expression 1: a number touches the w at '2w': write 2*w"},
+      {{"3 w"}, "1.5", "expression 1: a number touches the w at '3 w': write 3*w"},
+      {{"w2"}, "1.5", "expression 1: a number touches the w at 'w2': write w*2"},
+      {{"sin(2w)"}, "1.5", "expression 1: a number touches the w at '2w': write 2*w"},
+      {{"w", "w3+1"}, "1.5", "expression 2: a number touches the w at 'w3': write w*3"},
+      {{"1 0.5 W"}, "1.5", "expression 1: a number touches the w at '1 0.5 W': write 1 0.5*W"},
+      {{"pi*w"}, "1.5", "expression 1: unknown name 'PI' at character 1"},
+      {{"w*sin(w]"}, "1.5", "expression 1: ']' at character 8"},
+      {{"w +  lnn(w)"}, "1.5", "expression 1: unknown name 'N' at character 8"},
+      {{"sqrt(w)"}, "-1", "expression 1: SQRT of -1.000E+00 at w = -1.000E+00"},
+      {{"ln(w)"}, "-1", "expression 1: LN of -1.000E+00 at w = -1.000E+00"},
+      {{"arcsin(w)"}, "2", "expression 1: ARCSIN of 2.000E+00 at w = 2.000E+00"},
+      {{"fact(w)"}, "-1", "expression 1: FACT of -1.000E+00 at w = -1.000E+00"},
+      {{"1/(w+1)"}, "-1", "expression 1: division by zero at w = -1.000E+00"},
+      {{"1E38*w"}, "10", "expression 1: a result beyond the largest number at w = 1.000E+01"},
+      {{"(-w)^(-w)"}, "1", "expression 1: a negative base to a negative odd power at w = 1.000E+00"},
+      {{"w", "w*w.5"}, "1", "expression 2: a number touches the w at 'w.5': write w*.5"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = {"sample"};
+    args.insert(args.end(), c.expressions.begin(), c.expressions.end());
+    args.insert(args.end(), {"--from", c.from, "--to", "20"});
+    const Outcome outcome = Traccia(args);
+    SCOPED_TRACE(c.expressions.back());
+    EXPECT_EQ(outcome.status, 2);
+    EXPECT_EQ(outcome.out, "");
+    EXPECT_EQ(outcome.err, "traccia: " + c.error + "\n");
+  }
 }
 
 // The picture drawn here for the same request, as the dialogue would hand it to the plot.

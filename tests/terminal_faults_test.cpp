@@ -94,6 +94,33 @@ TEST(TerminalFaults, AKeyBurstIsTakenWholeInFewFrames) {
   }
 }
 
+// 60 beeping keys (Up at the plot), the last 59 typed while the first beeps: 15 of them wait
+// and the rest are lost, as in a PC's keyboard buffer, so an Esc typed once a place is free
+// leaves the plot after 16 beeps, not 60.
+TEST(TerminalFaults, KeysTypedWhileTheProgramBeepsWaitFifteenAtMost) {
+  PseudoTerminal terminal({"--display=terminal", "--graphics=symbols"}, {"SDL_AUDIODRIVER=no-such-driver"}, 80, 25,
+                          8, 16);
+  ASSERT_TRUE(terminal.ReadUntilText("Quante funzioni"));
+  terminal.Type("1\rw\r-1\r1\r");
+  ASSERT_TRUE(terminal.ReadUntilText("ascissa"));
+  const std::size_t plotStart = terminal.Shown().find("ascissa");
+  const auto bellsAtLeast = [&](std::size_t bells) {
+    return [=](const std::string& shown) { return Count(shown.substr(plotStart), "\a") >= bells; };
+  };
+  terminal.Type("\x1b[A");
+  ASSERT_TRUE(terminal.ReadUntil(bellsAtLeast(1)));
+  std::string held;
+  for (int i = 0; i < 59; ++i) held += "\x1b[A";
+  terminal.Type(held);
+  ASSERT_TRUE(terminal.ReadUntil(bellsAtLeast(2)));
+  terminal.Type("\x1b");
+  ASSERT_TRUE(terminal.ReadUntilText("Vuoi cambiare"));
+  const std::string plot = terminal.Shown().substr(plotStart, terminal.Shown().find("Vuoi cambiare") - plotStart);
+  EXPECT_EQ(Count(plot, "\a"), 16u);
+  kill(terminal.Pid(), SIGTERM);
+  EXPECT_EQ(terminal.Wait(), 143);
+}
+
 // A terminal that stops reading (a stalled link, a paused terminal) while the plot's pictures
 // are written: a signal still ends the program at once, with the terminal's modes given back.
 TEST(TerminalFaults, SignalsEndTheProgramWhenTheTerminalStopsReading) {

@@ -158,12 +158,13 @@ TEST_F(TerminalTest, ASessionShowsTheHeadlessScreensAndLeavesTheLastOne) {
       Text("sinx"), Key("BSpace"), Text("(w)"), Key("Enter"),  // Backspace editing
       Text("-2"), Key("Escape"), Text("-3"), Key("Enter"),      // Esc erases the line
       Snap("domain"), Text("3"), Key("Enter"),
-      Key("Left"), Key("Left"), Key("Right"), Key("Up"),        // the plot, in symbols
+      Key("Left"), Key("Left"), Key("Right"),                   // the plot, in symbols
   };
-  // Keys held down: frames may be skipped, never a key, so the crosshair comes back.
+  // Keys held down: frames may be skipped, never a key, so the crosshair comes back. Then Up
+  // beeps; keys typed during a beep would wait 15 at most.
   for (const char* arrow : {"Right", "Left"})
     for (int i = 0; i < 40; ++i) steps.push_back(Key(arrow));
-  for (const Step& step : {Snap("plot"), Key("Escape"), Snap("back"), Text("n"), Key("Enter"), Snap("continue"),
+  for (const Step& step : {Key("Up"), Snap("plot"), Key("Escape"), Snap("back"), Text("n"), Key("Enter"), Snap("continue"),
                            Text("N"), Key("Enter")})
     steps.push_back(step);
   Replay(steps);

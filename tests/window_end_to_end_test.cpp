@@ -138,7 +138,21 @@ class WindowSession {
   void Key(const std::string& names) const { display_.Run("xdotool key --delay 30 " + names); }
   void Type(const std::string& text) const { display_.Run("xdotool type --delay 30 -- " + ShellQuoted(text)); }
   void Close() const { display_.Run(ShellQuoted(TRACCIA_X_WINDOW) + " close " + window_); }
-  // An xdotool command chain of the pointer, %W the program's window.
+  // The answers that plot sin(w) over -3 .. 3, each ended by Enter.
+  void AskForTheSinePlot() const {
+    for (const char* answer : {"1", "sin(w)", "-3", "3"}) {
+      Type(answer);
+      Key("Return");
+    }
+  }
+  // No to another domain and to going on: the program ends.
+  void AnswerNoTwice() const {
+    Type("n");
+    Key("Return");
+    Type("N");
+    Key("Return");
+  }
+  // An xdotool command chain (of the pointer, or keys without delay), %W the program's window.
   void Pointer(std::string commands) const {
     for (std::size_t at; (at = commands.find("%W")) != std::string::npos;) commands.replace(at, 2, window_);
     display_.Run("xdotool " + commands);
@@ -170,19 +184,13 @@ TEST(WindowEndToEnd, SessionShowsWhatTheHeadlessSnapshotsShow) {
   ASSERT_EQ(session.DifferenceFrom(snaps / "title.png", 1), 0) << "title screen";
   // The headless snapshots have no cursor: the window's, lit, is 8 pixels over 3 rows.
   EXPECT_EQ(session.DifferenceFrom(snaps / "title.png", 1, 24), 24) << "the cursor blinking on";
-  for (const char* answer : {"1", "sin(w)", "-3", "3"}) {
-    session.Type(answer);
-    session.Key("Return");
-  }
+  session.AskForTheSinePlot();
   EXPECT_EQ(session.DifferenceFrom(snaps / "plot.png", 1), 0) << "plot";
   session.Key("Left Left Left Right Up");  // Up beeps, with a sound device or without one
   EXPECT_EQ(session.DifferenceFrom(snaps / "moved.png", 1), 0) << "crosshair moved";
   session.Key("Escape");
   EXPECT_EQ(session.DifferenceFrom(snaps / "back.png", 1), 0) << "text screen after Esc";
-  session.Type("n");
-  session.Key("Return");
-  session.Type("N");
-  session.Key("Return");
+  session.AnswerNoTwice();
   EXPECT_EQ(session.Status(), 0);
   // Nothing of SDL's, ALSA's or the X libraries' reaches the terminal.
   EXPECT_EQ(ReadWholeFile(session.Dir() / "traccia.log"), "");
@@ -218,6 +226,28 @@ TEST(WindowEndToEnd, AClickOnThePlotIsTheArrowKeysToTheSampleUnderIt) {
   session.Key("Return");
   session.Type("N");
   session.Key("Return");
+  EXPECT_EQ(session.Status(), 0);
+}
+
+// 60 keys at the plot, the first 15 of them beeping Ups: typed while the first beeps, 15 wait
+// and the rest are lost, as in a PC's keyboard buffer. So the crosshair takes one step of the
+// 45 Rights, and an Esc typed then leaves the plot; kept, the Rights would take it to 145.
+TEST(WindowEndToEnd, KeysTypedWhileTheProgramBeepsWaitFifteenAtMost) {
+  const WindowSession session(1024, 768, "--display=window --scale 1");
+  ASSERT_TRUE(session.Open()) << "no window; see " << session.Dir();
+  const fs::path snaps =
+      ReplayHeadless("1\nsin(w)\n-3\n3\n<snap plot><Right><snap one_step><Esc><snap back>n\nN\n", session.Dir());
+  session.AskForTheSinePlot();
+  ASSERT_EQ(session.DifferenceFrom(snaps / "plot.png", 1), 0) << "plot";
+  session.Key("Up");  // beeps for 0.4 s, with a sound device or without one
+  std::string held = "key --delay 0";
+  for (int i = 0; i < 14; ++i) held += " Up";
+  for (int i = 0; i < 45; ++i) held += " Right";
+  session.Pointer(held);
+  EXPECT_EQ(session.DifferenceFrom(snaps / "one_step.png", 1), 0) << "one step of the 45";
+  session.Key("Escape");
+  EXPECT_EQ(session.DifferenceFrom(snaps / "back.png", 1), 0) << "text screen after Esc";
+  session.AnswerNoTwice();
   EXPECT_EQ(session.Status(), 0);
 }
 

@@ -66,7 +66,8 @@ constexpr CommandWords kCommands[] = {
          "Evaluates each TEXT, or each line of standard input when no TEXT is given,\n"
          "and prints one line per text: the value (%.17g), then whether the scan\n"
          "stopped short of the end (Unconsumed) and whether no math error occurred\n"
-         "(Valid), each as true or false. Use -- before a TEXT that begins with '-':\n"
+         "(Valid), each as true or false, and for a text that fails the cause of its\n"
+         "first fault. Use -- before a TEXT that begins with '-':\n"
          "traccia eval -- '-2^2'\n",
      .run = RunEvalCommand},
     {.name = "sample",
@@ -80,10 +81,10 @@ constexpr CommandWords kCommands[] = {
      .run = RunSampleCommand},
     {.name = "plot",
      .operands = "EXPR1 [EXPR2]",
-     .summary = "draw the plot into a PNG file",
+     .summary = "draw the plot into a PNG, SVG or PDF file",
      .description =
          "Draws the plot with the crosshair on sample K into a file whose format is\n"
-         "the ending of its name:\n"
+         "the extension of its name, in any case (another one is refused):\n"
          "  .png  an indexed PNG, the frame pixel for pixel: its pixel indexes are the\n"
          "        colour numbers of the PC palette (on paper, of the paper's inks)\n"
          "  .svg  an SVG document of the same plot as vectors\n"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // traccia eval: each text, from the arguments or else from the lines of standard input, as
-// "value Unconsumed Valid".
+// "value Unconsumed Valid", and the cause of a failed one.
 #include <cstdio>
 #include <string>
 
@@ -16,9 +16,17 @@ namespace {
 void PrintEvaluation(const std::string& text) {
   const Evaluation evaluation = EvaluateExpression(text);
   char line[64];
-  std::snprintf(line, sizeof line, "%.17g %s %s\n", evaluation.value.ToDouble(),
+  std::snprintf(line, sizeof line, "%.17g %s %s", evaluation.value.ToDouble(),
                 evaluation.Unconsumed ? "true" : "false", evaluation.Valid ? "true" : "false");
-  PrintOut(line);
+  std::string printed = line;
+  // A failed evaluation names its first fault after the flags.
+  if (evaluation.fault.kind != FaultKind::kNone) {
+    printed += ' ';
+    printed += DescribeFault(evaluation.fault, text);
+    if (IsValueFault(evaluation.fault.kind)) printed += " at character " + std::to_string(evaluation.fault.position);
+  }
+  printed += '\n';
+  PrintOut(printed);
 }
 
 // Each line of standard input (a carriage return before its end dropped); false, with the

@@ -38,9 +38,16 @@ bool SampleFromArguments(const ParsedArguments& parsed, CurveRequest* request, s
   if (request->twoCurves) request->Expression2 = parsed.positionals[1];
   const SampleFailure failure = SampleCurves(*request, left, right);
   if (failure.expression == 0) return true;
-  const std::string abscissa = Trimmed(FormatScientific(request->samples.XSamples[failure.sample], 10));
-  *error = "expression " + std::to_string(failure.expression) + " cannot be evaluated at sample " +
-           std::to_string(failure.sample) + " (w = " + abscissa + ")";
+  if (failure.fault.kind == FaultKind::kAbscissaOverflow) {
+    *error = "the abscissae from --from to --to pass the largest number";
+    return false;
+  }
+  // A cause in the text is told by its character; one in a value by the abscissa it met.
+  const std::string& expression = failure.expression == 1 ? request->Expression1 : request->Expression2;
+  *error = "expression " + std::to_string(failure.expression) + ": " + DescribeFault(failure.fault, expression);
+  if (IsValueFault(failure.fault.kind)) {
+    *error += " at w = " + Trimmed(FormatScientific(request->samples.XSamples[failure.sample], 10));
+  }
   return false;
 }
 

@@ -198,6 +198,51 @@ TEST(EvaluateExpression, DeeperNestingFailsWithoutExhaustingTheStack) {
   ExpectEvaluation({Nested("SIN", 300000, "0", ""), 0, true, false});
 }
 
+// The first fault is recorded beside the flags, at its character of the text as given: blanks
+// counted, the '0' put before a leading point and the leading '+' dropped undone.
+TEST(EvaluateExpression, TheFirstFaultAndItsPosition) {
+  struct Case {
+    const char* text;
+    FaultKind kind;
+    std::size_t position;
+    const char* described;
+  };
+  const Case cases[] = {
+      {"2+3*4", FaultKind::kNone, 0, "no fault"},
+      {"PI*2", FaultKind::kUnknownName, 1, "unknown name 'PI' at character 1"},
+      {"2 * p i", FaultKind::kUnknownName, 5, "unknown name 'PI' at character 5"},
+      {"sin(2]", FaultKind::kUnexpectedCharacter, 6, "']' at character 6"},
+      {"2)", FaultKind::kUnexpectedCharacter, 2, "')' at character 2"},
+      {"2\t+3", FaultKind::kUnexpectedCharacter, 2, "'\\x09' at character 2"},
+      {"2*", FaultKind::kMissingOperand, 3, "the text ends where a number, a name or '(' is needed"},
+      {"1.2.3+1", FaultKind::kBadNumber, 1, "a malformed number at character 1"},
+      {" .5/0", FaultKind::kDivisionByZero, 4, "division by zero"},
+      {"+ 1/0", FaultKind::kDivisionByZero, 4, "division by zero"},
+      {"1/0+sqrt(-1)", FaultKind::kDivisionByZero, 2, "division by zero"},  // the first of two
+      {"sqrt(-1)+1/0", FaultKind::kDomain, 1, "SQRT of -1.000E+00"},
+      {"2+ln(0)", FaultKind::kDomain, 3, "LN of 0.000E+00"},
+      {"arccos(2)", FaultKind::kDomain, 1, "ARCCOS of 2.000E+00"},
+      {"fact(34)", FaultKind::kDomain, 1, "FACT of 3.400E+01"},
+      {"tan(0)*sqr(1E20)", FaultKind::kOverflow, 8, "a result beyond the largest number"},
+      {"1E38*10", FaultKind::kOverflow, 5, "a result beyond the largest number"},
+      {"2^200", FaultKind::kOverflow, 2, "a result beyond the largest number"},
+      {"(-2)^-1", FaultKind::kNegativeOddPower, 5, "a negative base to a negative odd power"},
+      {"(-2)^1E10", FaultKind::kNegativeHugePower, 5, "a negative base to a power too large to round"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const Evaluation evaluation = EvaluateExpression(c.text);
+    EXPECT_EQ(evaluation.fault.kind, c.kind);
+    EXPECT_EQ(evaluation.fault.kind == FaultKind::kNone, !evaluation.Unconsumed && evaluation.Valid);
+    if (c.kind != FaultKind::kNone) {
+      EXPECT_EQ(evaluation.fault.position, c.position);
+    }
+    EXPECT_EQ(DescribeFault(evaluation.fault, c.text), c.described);
+  }
+  EXPECT_EQ(EvaluateExpression(Nested("(", 1001, "1", ")")).fault.kind, FaultKind::kTooDeep);
+  EXPECT_EQ(EvaluateExpression(Nested("(", 1001, "1", ")")).fault.position, 1001u);
+}
+
 // The evaluation neither sees nor changes the caller's own fault status.
 TEST(EvaluateExpression, StaleRealFaultsOfTheCallerDoNotFailTheEvaluation) {
   const Real overflowed = Real::Largest() * Real::FromInt(2);

@@ -25,20 +25,21 @@ const Real kFirstTooLargeFactorial = Real::FromInt(34);
 // The table is a member, so that each function's value may fail as the grammar's steps do.
 const std::array<EvaluationState::BuiltInFunction, 13> EvaluationState::FunctionNames = {{
     {"ABS", 1, [](EvaluationState&, Real v) { return Abs(v); }},
-    {"SQRT", 2, [](EvaluationState& state, Real v) { return v < Real() ? state.Fail() : Sqrt(v); }},
+    {"SQRT", 2, [](EvaluationState& state, Real v) { return v < Real() ? state.OutsideDomain() : Sqrt(v); }},
     {"CUBICRT", 3,
      [](EvaluationState&, Real v) {
        if (v.IsZero()) return Real();
        return v > Real() ? Exp(Ln(v) / kThree) : -Exp(Ln(-v) / kThree);
      }},
-    {"SQR", 4, [](EvaluationState& state, Real v) { return state.Checked([&] { return v * v; }); }},
+    {"SQR", 4,
+     [](EvaluationState& state, Real v) { return state.Checked(state.Calling.position, [&] { return v * v; }); }},
     {"SIN", 5, [](EvaluationState&, Real v) { return Sin(v); }},
     {"COS", 6, [](EvaluationState&, Real v) { return Cos(v); }},
     {"TAN", 7,
      [](EvaluationState& state, Real v) {
        const Real cosine = Cos(v);
-       if (cosine.IsZero()) return state.Fail();
-       return state.Checked([&] { return Sin(v) / cosine; });
+       if (cosine.IsZero()) return state.OutsideDomain();
+       return state.Checked(state.Calling.position, [&] { return Sin(v) / cosine; });
      }},
     {"ARCTAN", 8, [](EvaluationState&, Real v) { return ArcTan(v); }},
     {"ARCSIN", 9,
@@ -46,16 +47,16 @@ const std::array<EvaluationState::BuiltInFunction, 13> EvaluationState::Function
        if (Abs(v) < kOne) return ArcTan(v / Sqrt(kOne - v * v));
        if (v == kOne) return kHalfPi;
        if (v == kMinusOne) return kMinusHalfPi;
-       return state.Fail();
+       return state.OutsideDomain();
      }},
     {"ARCCOS", 10,
      [](EvaluationState& state, Real v) {
        if (Abs(v) < kOne) return kHalfPi - ArcTan(v / Sqrt(kOne - v * v));
        if (v == kOne) return Real();
        if (v == kMinusOne) return kPi;
-       return state.Fail();
+       return state.OutsideDomain();
      }},
-    {"LN", 11, [](EvaluationState& state, Real v) { return v > Real() ? Ln(v) : state.Fail(); }},
+    {"LN", 11, [](EvaluationState& state, Real v) { return v > Real() ? Ln(v) : state.OutsideDomain(); }},
     {"EXP", 12,
      [](EvaluationState&, Real v) {
        if (v > kTen) return kExpAboveTen;
@@ -64,10 +65,10 @@ const std::array<EvaluationState::BuiltInFunction, 13> EvaluationState::Function
      }},
     {"FACT", 13,
      [](EvaluationState& state, Real v) {
-       if (v <= Real()) return state.Fail();
+       if (v <= Real()) return state.OutsideDomain();
        const Real n = Trunc(v);
        // Refused before any recursion: the product would exceed the largest Real.
-       if (n >= kFirstTooLargeFactorial) return state.Fail();
+       if (n >= kFirstTooLargeFactorial) return state.OutsideDomain();
        return Factorial(n);
      }},
 }};
@@ -78,11 +79,11 @@ std::optional<Real> EvaluationState::ParseFunctionCall() {
   const std::string_view rest = std::string_view(Text).substr(ScanPosition - 1);
   for (const BuiltInFunction& function : FunctionNames) {
     if (rest.substr(0, function.name.size()) != function.name) continue;
+    const std::size_t at = ScanPosition;
     ScanPosition += function.name.size() - 1;
     NextChar();
-    ++NestingDepth;
     const Real argument = ParsePrimary();
-    --NestingDepth;
+    Calling = {&function, at, argument};
     return function.apply(*this, argument);
   }
   return std::nullopt;

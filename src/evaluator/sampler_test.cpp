@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "real/real_text.h"
@@ -116,6 +117,76 @@ TEST(ComputeSamples, EndsTooFarApartForTheStepFailAtTheFirstSample) {
   // Wide but within the range: sampled.
   Samples samples;
   EXPECT_EQ(ComputeSamples("w", "", false, Number("-8E37"), Number("8E37"), samples).expression, 0);
+}
+
+// The texts a student types, each at an abscissa: its value, or the fault that stops the
+// sample. A w that touches a number would join it once substituted ('2w' at 1.5 reads 21.5),
+// so it fails wherever the w stands beside a digit or a point, blanks between not counting.
+TEST(ComputeSamples, TextsAgainstTheirValuesOrTheirFaults) {
+  struct Case {
+    const char* text;
+    const char* w;
+    long double value;        // when fault is kNone
+    FaultKind fault = FaultKind::kNone;
+    std::size_t position = 0;  // the fault's character in the text as typed
+  };
+  const Case cases[] = {
+      {"2w", "1.5", 0, FaultKind::kNumberTouchesW, 2},
+      {"2w", "-2", 0, FaultKind::kNumberTouchesW, 2},
+      {"3 w", "1.5", 0, FaultKind::kNumberTouchesW, 3},
+      {"w2", "1.5", 0, FaultKind::kNumberTouchesW, 1},
+      {"sin(2w)", "1.5", 0, FaultKind::kNumberTouchesW, 6},
+      {"w3+1", "1.5", 0, FaultKind::kNumberTouchesW, 1},
+      {"W .5", "1.5", 0, FaultKind::kNumberTouchesW, 1},
+      {"1.w", "1.5", 0, FaultKind::kNumberTouchesW, 3},
+      {"w*2w", "1.5", 0, FaultKind::kNumberTouchesW, 4},
+      {"2*w", "1.5", 3},
+      {"w^2", "1.5", 2.25L},
+      {"2^w", "3", 8},
+      {"-w", "1.5", -1.5L},
+      {"sin w", "1.5", 0.99749498660405445L},
+      {"(w)", "-2", -2},
+      {"(w", "-2", -2},
+      {"1 000+w", "1", 1001},
+      {"-2^2+0*w", "1", 4},
+      {"(w)^2.5", "-2", -5.6568542494923802L},
+      {"-8^(1/3)+0*w", "1", 2},
+      {"ww", "1", 0, FaultKind::kBadNumber, 1},
+      {"pi*w", "1", 0, FaultKind::kUnknownName, 1},
+      {"w*sin(w]", "1", 0, FaultKind::kUnexpectedCharacter, 8},
+      {"sqrt(w)", "-1", 0, FaultKind::kDomain, 1},
+      {"w + 1/(w-1)", "1", 0, FaultKind::kDivisionByZero, 6},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.text) + " at w = " + c.w);
+    Samples samples;
+    const Real w = Number(c.w);
+    const SampleFailure failure = ComputeSamples(c.text, "", false, w, w + Real::FromInt(1), samples);
+    EXPECT_EQ(failure.fault.kind, c.fault);
+    if (c.fault == FaultKind::kNone) {
+      EXPECT_EQ(failure.expression, 0);
+      EXPECT_NEAR(samples.YSamples1[0].ToDouble(), static_cast<double>(c.value), 1e-9 * std::fabs(double(c.value)));
+    } else {
+      EXPECT_EQ(failure.expression, 1);
+      EXPECT_EQ(failure.sample, 0);
+      EXPECT_EQ(failure.fault.position, c.position);
+    }
+  }
+}
+
+// A w that touches a number in expression 2 fails sample 0 once expression 1 was evaluated
+// there, and expression 1's own failure there comes first.
+TEST(ComputeSamples, ATouchingWInExpressionTwoFailsAfterExpressionOne) {
+  Samples samples;
+  SampleFailure failure = ComputeSamples("w", "2w", true, Number("1"), Number("2"), samples);
+  EXPECT_EQ(failure.expression, 2);
+  EXPECT_EQ(failure.sample, 0);
+  EXPECT_EQ(samples.YSamples1[0], Number("1"));
+  failure = ComputeSamples("sqrt(w)", "2w", true, Number("-1"), Number("2"), samples);
+  EXPECT_EQ(failure.expression, 1);
+  EXPECT_EQ(failure.fault.kind, FaultKind::kDomain);
+  EXPECT_EQ(failure.fault.function, "SQRT");
+  EXPECT_EQ(failure.fault.argument, Number("-1"));
 }
 
 }  // namespace

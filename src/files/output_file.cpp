@@ -69,6 +69,8 @@ mode_t NewFileMode() {
 
 }  // namespace
 
+bool NamesOwnDescriptor(const std::string& path) { return OwnDescriptor(path).has_value(); }
+
 std::string OutputName(const std::string& path) { return path == "-" ? "standard output" : "'" + path + "'"; }
 
 bool OutputFile::Fail(std::string* error) {

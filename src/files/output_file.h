@@ -55,6 +55,10 @@ class OutputFile {
 // Open, Write and Commit in one.
 bool WriteOutputFile(const std::string& path, std::string_view bytes, std::string* error);
 
+// Whether path names a descriptor the program already has ("-", /dev/stdout, /dev/stderr,
+// /dev/fd/N), which is written directly.
+bool NamesOwnDescriptor(const std::string& path);
+
 // How messages name path: "standard output" for "-", else 'path'.
 std::string OutputName(const std::string& path);
 

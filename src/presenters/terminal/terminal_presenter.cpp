@@ -9,9 +9,11 @@
 #include <chrono>
 #include <cstdlib>
 
+#include "machine/keyboard_buffer.h"
 #include "presenters/terminal/key_decoder.h"
 #include "presenters/terminal/picture_writer.h"
 #include "presenters/terminal/signal_pipe.h"
+#include "presenters/terminal/type_ahead.h"
 
 namespace traccia {
 
@@ -133,7 +135,7 @@ bool TerminalPresenter::Poll(int timeoutMs, const Display& display) {
     char bytes[4096];
     const ssize_t count = read(STDIN_FILENO, bytes, sizeof bytes);
     if (count > 0) {
-      typed_.append(bytes, std::size_t(count));
+      AppendTypedAhead(typed_, std::string_view(bytes, std::size_t(count)), busy_);
     } else if (count == 0 || (errno != EINTR && errno != EAGAIN)) {
       End(ExitStatus::kInputEnded);  // the terminal has closed
     }
@@ -198,6 +200,7 @@ std::optional<Key> TerminalPresenter::WaitKey(const Display& display) {
 void TerminalPresenter::Sleep(int ms, const Display& display) {
   // With keys already typed the pause draws nothing (each crosshair step pauses 1 ms), unless
   // it goes on long enough to be seen.
+  const BusyPause pause(busy_, ms);  // a key beyond the buffer's 15 is dropped meanwhile
   if (!Poll(0, display)) return;
   bool shown = typed_.empty();
   if (shown) Show(display);

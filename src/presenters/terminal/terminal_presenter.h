@@ -59,6 +59,7 @@ class TerminalPresenter : public Presenter {
   SdlSpeaker tone_;
   bool sound_ = false;
   std::string typed_;  // bytes read and not yet decoded
+  bool busy_ = false;  // in a pause that keeps the program busy (machine/keyboard_buffer.h)
   bool ended_ = false;
   ExitStatus endStatus_ = ExitStatus::kInputEnded;
   bool finished_ = false;

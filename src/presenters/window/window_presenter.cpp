@@ -188,7 +188,7 @@ void WindowPresenter::Handle(const SDL_Event& event) {
         needsPresent_ = true;
       } else if (const std::optional<Key> key =
                      KeyForUsage(event.key.keysym.scancode, (event.key.keysym.mod & KMOD_NUM) != 0)) {
-        keys_.push_back(*key);
+        keys_.Type(*key);
       }
       break;
     case SDL_MOUSEBUTTONDOWN:
@@ -201,7 +201,7 @@ void WindowPresenter::Handle(const SDL_Event& event) {
       // Left Alt with a key is no character (Alt+Enter above, the window manager's own); the
       // right one is AltGr, which types @, # and [ on many layouts.
       if ((SDL_GetModState() & KMOD_LALT) == 0) {
-        for (const Key& key : KeysForText(event.text.text)) keys_.push_back(key);
+        for (const Key& key : KeysForText(event.text.text)) keys_.Type(key);
       }
       break;
     default:
@@ -218,8 +218,11 @@ void WindowPresenter::Point(int x, int y) {
                                                        (y + 0.5) * height / windowHeight);
   if (!pixel) return;
   // Of a drag only where it is now matters: it takes the place of a pointer not yet taken.
-  if (!keys_.empty() && keys_.back().pointer) keys_.pop_back();
-  keys_.push_back(Key::PointerAt(pixel->x, pixel->y));
+  if (Key* newest = keys_.Newest(); newest != nullptr && newest->pointer) {
+    *newest = Key::PointerAt(pixel->x, pixel->y);
+  } else {
+    keys_.Type(Key::PointerAt(pixel->x, pixel->y));
+  }
 }
 
 void WindowPresenter::HandleEvents(int timeoutMs) {
@@ -247,11 +250,7 @@ std::optional<Key> WindowPresenter::WaitKey(const Display& display) {
   // Keys already waiting come first, with no frame between them: a burst ends in one frame.
   TakeWaitingEvents();
   for (;;) {
-    if (!keys_.empty()) {
-      const Key key = keys_.front();
-      keys_.pop_front();
-      return key;
-    }
+    if (const std::optional<Key> key = keys_.Take()) return key;
     if (closed_) return std::nullopt;
     Show(display);
     HandleEvents(BlinkTimeout(display));
@@ -259,12 +258,14 @@ std::optional<Key> WindowPresenter::WaitKey(const Display& display) {
 }
 
 void WindowPresenter::Sleep(int ms, const Display& display) {
-  // Keys typed meanwhile wait their turn, as in the PC's keyboard buffer. With keys already
-  // waiting a short pause (a crosshair step's) draws nothing.
+  // Keys typed meanwhile wait their turn in the keyboard buffer, 15 at most while the pause
+  // keeps the program busy (machine/keyboard_buffer.h). With keys already waiting a short
+  // pause (a crosshair step's) draws nothing.
+  const BusyPause pause(keys_.busy, ms);
   const uint64_t start = SDL_GetTicks64();
   const uint64_t end = start + uint64_t(std::max(ms, 0));
   TakeWaitingEvents();
-  bool shown = keys_.empty();
+  bool shown = keys_.Empty();
   if (shown) Show(display);
   while (!closed_) {
     const uint64_t now = SDL_GetTicks64();

@@ -4,12 +4,12 @@
 #include <SDL.h>
 
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "machine/keyboard_buffer.h"
 #include "machine/presenter.h"
 #include "machine/shown_display.h"
 #include "presenters/sdl_speaker/sdl_speaker.h"
@@ -68,7 +68,7 @@ class WindowPresenter : public Presenter {
   bool videoStarted_ = false;
   SdlSpeaker tone_;
 
-  std::deque<Key> keys_;
+  KeyboardBuffer keys_;  // full at 15 keys while the program pauses
   bool closed_ = false;
   bool hidden_ = false;
   std::vector<uint8_t> shown_;  // the colour indexes the texture holds
