@@ -5,66 +5,77 @@
 // digits vanish or double; averaged, it greys and the digit stays legible.
 var tracciaFrameAverage = (function () {
   'use strict';
-  // The source pixels each of to destination pixels covers along one axis, and their weights,
-  // which sum to 1: destination d's are indices[offsets[d]] ... before indices[offsets[d + 1]].
+  const kOne = 256, kOneSquaredShift = 16;  // a weight of the whole pixel; two multiplied stay in 32 bits
+
+  // The source pixels each of to destination pixels covers along one axis, and their weights
+  // in kOne parts, which sum to kOne: destination d's are indices[offsets[d]] ... before
+  // indices[offsets[d + 1]].
   function spans(from, to) {
     const step = from / to;
     const offsets = new Int32Array(to + 1), indices = [], weights = [];
     for (let d = 0; d < to; ++d) {
       const start = d * step, end = Math.min(from, (d + 1) * step);
+      let sum = 0, largest = -1;
       for (let s = Math.floor(start); s < end; ++s) {
-        const covered = Math.min(end, s + 1) - Math.max(start, s);
-        if (covered <= 1e-9) continue;
+        const weight = Math.round((Math.min(end, s + 1) - Math.max(start, s)) / step * kOne);
+        if (weight === 0) continue;
+        if (largest < 0 || weight > weights[largest]) largest = weights.length;
         indices.push(s);
-        weights.push(covered / step);
+        weights.push(weight);
+        sum += weight;
       }
+      weights[largest] += kOne - sum;  // what rounding took or gave, so that no ink is lost
       offsets[d + 1] = indices.length;
     }
-    return { offsets, indices: Int32Array.from(indices), weights: Float32Array.from(weights) };
+    return { offsets, indices: Int32Array.from(indices), weights: Int32Array.from(weights) };
   }
 
-  let cached = null;  // the spans of the last sizes, which stay while the window does
-  // The RGBA pixels (width x height) averaged onto toWidth x toHeight, opaque.
+  let cached = null;  // the spans and buffers of the last sizes, which stay while the window does
+  // The RGBA pixels (width x height) averaged onto toWidth x toHeight, opaque, in integers.
+  // The result is overwritten by the next call.
   function average(pixels, width, height, toWidth, toHeight) {
-    if (!cached || cached.key !== [width, height, toWidth, toHeight].join()) {
-      cached = { key: [width, height, toWidth, toHeight].join(), across: spans(width, toWidth), down: spans(height, toHeight) };
+    const key = [width, height, toWidth, toHeight].join();
+    if (!cached || cached.key !== key) {
+      const result = new Uint8ClampedArray(toWidth * toHeight * 4);
+      cached = { key, across: spans(width, toWidth), down: spans(height, toHeight), result,
+                 rows: new Int32Array(toWidth * height * 3), sums: new Int32Array(toWidth * 3),
+                 resultWords: new Uint32Array(result.buffer) };
     }
-    const across = cached.across, down = cached.down;
-    const rows = new Float32Array(toWidth * height * 3);  // averaged across, not yet down
-    for (let y = 0; y < height; ++y) {
-      const source = y * width * 4;
-      let target = y * toWidth * 3;
+    if (pixels.byteOffset % 4 !== 0) pixels = pixels.slice();
+    const words = new Uint32Array(pixels.buffer, pixels.byteOffset, width * height);  // R in the low byte
+    const across = cached.across, down = cached.down, rows = cached.rows, sums = cached.sums;
+    const offsets = across.offsets, indices = across.indices, weights = across.weights;
+    // Across the rows first, into rows (toWidth x height, three channels).
+    for (let y = 0, target = 0; y < height; ++y) {
+      const source = y * width;
       for (let x = 0; x < toWidth; ++x, target += 3) {
         let r = 0, g = 0, b = 0;
-        for (let i = across.offsets[x]; i < across.offsets[x + 1]; ++i) {
-          const at = source + across.indices[i] * 4, w = across.weights[i];
-          r += pixels[at] * w;
-          g += pixels[at + 1] * w;
-          b += pixels[at + 2] * w;
+        for (let i = offsets[x], end = offsets[x + 1]; i < end; ++i) {
+          const pixel = words[source + indices[i]], w = weights[i];
+          r += (pixel & 255) * w;
+          g += ((pixel >>> 8) & 255) * w;
+          b += ((pixel >>> 16) & 255) * w;
         }
         rows[target] = r;
         rows[target + 1] = g;
         rows[target + 2] = b;
       }
     }
-    const result = new Uint8ClampedArray(toWidth * toHeight * 4);
-    // Down the columns, in floating point, rounded once as they are stored.
-    const sums = new Float32Array(toWidth * 3);
+    // Then down the columns, rounded once as they are stored.
+    const rowLength = toWidth * 3, out = cached.resultWords, half = kOne * kOne / 2;
     for (let y = 0; y < toHeight; ++y) {
       sums.fill(0);
-      for (let i = down.offsets[y]; i < down.offsets[y + 1]; ++i) {
-        const w = down.weights[i], row = down.indices[i] * toWidth * 3;
-        for (let j = 0; j < toWidth * 3; ++j) sums[j] += rows[row + j] * w;
+      for (let i = down.offsets[y], end = down.offsets[y + 1]; i < end; ++i) {
+        const w = down.weights[i], row = down.indices[i] * rowLength;
+        for (let j = 0; j < rowLength; ++j) sums[j] += rows[row + j] * w;
       }
-      let target = y * toWidth * 4;
-      for (let j = 0; j < toWidth * 3; j += 3, target += 4) {
-        result[target] = sums[j];
-        result[target + 1] = sums[j + 1];
-        result[target + 2] = sums[j + 2];
-        result[target + 3] = 255;
+      for (let j = 0, target = y * toWidth; j < rowLength; j += 3, ++target) {
+        const r = (sums[j] + half) >>> kOneSquaredShift, g = (sums[j + 1] + half) >>> kOneSquaredShift;
+        const b = (sums[j + 2] + half) >>> kOneSquaredShift;
+        out[target] = (0xFF000000 | (b << 16) | (g << 8) | r) >>> 0;
       }
     }
-    return result;
+    return cached.result;
   }
 
   return { average };
