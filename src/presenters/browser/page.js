@@ -123,7 +123,7 @@ var tracciaPage = (function () {
     if (programEnded || !isProgramKey(event)) return;
     event.preventDefault();  // no scrolling on the arrows, no leaving on Backspace
     startAudio();
-    if (event.target === typing && (event.key === 'Enter' || event.key === 'Escape')) clearTyping();
+    if (event.target === typing) keptInField(event.key);
     if (event.key === 'Escape' && linkRunning()) stopLink();
     else deliver(event.key);
   });
@@ -133,8 +133,12 @@ var tracciaPage = (function () {
   // field's text is typed as the keys that make it, Backspaces for what went and characters
   // for what came. Enter and Esc end the line, and the field is emptied with it.
   let typingText = '';
-  function clearTyping() {
-    typing.value = typingText = '';
+  // The field follows the line a named key edits, so that its next change is seen against it.
+  function keptInField(key) {
+    if (key === 'Enter' || key === 'Escape') typingText = '';
+    else if (key === 'Backspace') typingText = Array.from(typingText).slice(0, -1).join('');
+    else return;
+    typing.value = typingText;
   }
   typing.addEventListener('input', function () {
     if (programEnded) return;
@@ -143,14 +147,15 @@ var tracciaPage = (function () {
     while (same < now.length && same < before.length && now[same] === before[same]) ++same;
     startAudio();
     for (let i = same; i < before.length; ++i) deliver('Backspace');
-    for (const character of now.slice(same)) deliver(character === '\n' ? 'Enter' : character);
+    for (const character of now.slice(same)) deliver(character);
     typingText = typing.value;
   });
   // A tap on a text screen brings up the soft keyboard; on the plot it stays down, as the
   // plot's keys are the buttons under it.
   const showsText = () => canvas.height !== kScreenHeight;
-  function takeFocus(event) {
-    if (event.pointerType !== 'mouse' && showsText()) typing.focus({ preventScroll: true });
+  let touched = false;  // whether the last press on the screen was a finger's or a pen's
+  function takeFocus() {
+    if (touched && showsText()) typing.focus({ preventScroll: true });
     else canvas.focus({ preventScroll: true });
   }
 
@@ -166,7 +171,8 @@ var tracciaPage = (function () {
   canvas.addEventListener('pointerdown', function (event) {
     if (event.button !== 0) return;
     event.preventDefault();  // the focus is given below, not to the canvas by the browser
-    takeFocus(event);
+    touched = event.pointerType !== 'mouse';
+    takeFocus();
     if (linkRunning()) {
       stopLink();
       return;
@@ -234,7 +240,7 @@ var tracciaPage = (function () {
       }
     }
   }
-  const count = (n) => n.toLocaleString('it-IT');
+  const figure = (n) => n.toLocaleString('it-IT');  // 300.000
   function linkEnded(text) {
     linkKeys = [];
     linkNext = 0;
@@ -244,14 +250,14 @@ var tracciaPage = (function () {
     else if (progressSaid) say('');
   }
   function stopLink() {
-    linkEnded('Collegamento fermato dopo ' + count(linkNext) + ' tasti di ' + count(linkKeys.length) + '.');
+    linkEnded('Collegamento fermato dopo ' + figure(linkNext) + ' tasti di ' + figure(linkKeys.length) + '.');
   }
   function sayProgress() {
     const now = performance.now();
     if (now < progressAt) return;
     progressAt = now + kProgressEveryMs;
     progressSaid = true;
-    say('Collegamento: ' + count(linkNext) + ' tasti battuti di ' + count(linkKeys.length) +
+    say('Collegamento: ' + figure(linkNext) + ' tasti battuti di ' + figure(linkKeys.length) +
         '. Esc o un clic sullo schermo lo fermano.', true);
   }
   // Another link put in the address of this tab starts its session, as opening it would.
