@@ -114,6 +114,9 @@ test('a link of 300,000 keys takes about ten times one of 30,000, the tab answer
     }
     took[count] = await page.evaluate(() => performance.now());
     assert.equal(describeDifference(await page.canvas(), shots.back), '', `the end of the link of ${count} keys`);
+    // A screen reader is told the last screen, not each of the link's.
+    const rows = await page.evaluate(() => [...document.querySelectorAll('#screen-text p')].map((p) => p.textContent));
+    assert.equal(rows.at(-1), 'ascissa = 0.00E+00, ordinata = 0.00E+00');
     const progress = [...said].filter((line) => line.startsWith('Collegamento: '));
     if (count === 300000) assert.ok(progress.length >= 2, `no progress seen: ${[...said].join(' | ')}`);
     assert.equal(await page.evaluate(() => document.getElementById('status').textContent), '');

@@ -244,7 +244,7 @@ var tracciaPage = (function () {
   function linkEnded(text) {
     linkKeys = [];
     linkNext = 0;
-    showText(deferredText);
+    if (deferredText !== null) page.showText(deferredText);
     if (text) say(text);
     else if (linkError) say(linkError, true);
     else if (progressSaid) say('');
@@ -313,25 +313,14 @@ var tracciaPage = (function () {
     return new Promise(function (resolve) { waiting = resolve; }).then((name) => taken(name, false));
   }
 
-  // What the screen says, for a screen reader; while a link runs only its last screen is said.
+  // While a link runs, the screen reader is told only its last screen.
   let deferredText = null;
-  function showText(text) {
-    if (text === null) return;
-    if (linkRunning()) {
-      deferredText = text;
-      return;
-    }
-    deferredText = null;
-    const lines = text.split('\n');
-    if (lines.at(-1) === '') lines.pop();
-    while (screenText.children.length < lines.length) screenText.appendChild(document.createElement('p'));
-    while (screenText.children.length > lines.length) screenText.lastChild.remove();
-    lines.forEach(function (line, i) {
-      if (screenText.children[i].textContent !== line) screenText.children[i].textContent = line;
-    });
+  function deferredWhileLinked(text) {
+    deferredText = linkRunning() ? text : null;
+    return deferredText !== null;
   }
 
-  return {
+  const page = {
     nextKey,
     // The next key if it may be taken at once, else null (then nextKey waits for it).
     takeKeyNow: function () {
@@ -374,7 +363,16 @@ var tracciaPage = (function () {
     // What the screen says, lines separated by line feeds. Only the lines that changed are
     // written again, so that a screen reader announces the question that appears or the new
     // readout, not the whole screen at every key.
-    showText,
+    showText: function (text) {
+      if (deferredWhileLinked(text)) return;
+      const lines = text.split('\n');
+      if (lines.at(-1) === '') lines.pop();
+      while (screenText.children.length < lines.length) screenText.appendChild(document.createElement('p'));
+      while (screenText.children.length > lines.length) screenText.lastChild.remove();
+      lines.forEach(function (line, i) {
+        if (screenText.children[i].textContent !== line) screenText.children[i].textContent = line;
+      });
+    },
     startTone: function (hz) {
       if (!audio || oscillator || takenFromLink) return;
       oscillator = audio.createOscillator();
@@ -396,4 +394,5 @@ var tracciaPage = (function () {
       cursor.hidden = true;
     },
   };
+  return page;
 })();
