@@ -3,8 +3,10 @@
 //   node bench/web_page_bench.mjs [build/web]
 // the size of the page's files; the time from opening the page to its first screen drawn in
 // headless Chromium, on a fresh cache each time, served, opened as a file, and as the page in
-// one file; the time from a crosshair key's event to the canvas redrawn. Uses the tests'
-// server and browser (run `npm ci` in tests/web first).
+// one file; the time from a crosshair key's event to the canvas redrawn, at a whole scale and
+// averaged in a window smaller than the frame; the time a link of 30,000 to 1,000,000 keys
+// takes to come to rest, and the longest the tab leaves a question unanswered meanwhile. Uses
+// the tests' server and browser (run `npm ci` in tests/web first).
 import { readdirSync, readFileSync, statSync } from 'node:fs';
 import { join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
@@ -16,6 +18,8 @@ import { serve } from '../tests/web/serve.mjs';
 const folder = resolve(process.argv[2] ?? 'build/web');
 const kOpenings = 10;
 const kCrosshairKeys = 100;
+const kAnswers = ['1', 'Enter', ...'sin(w)', 'Enter', '-', '3', 'Enter', '3', 'Enter'];
+const kLinkKeys = [30000, 300000, 1000000];
 
 // Before the page's scripts: when each frame was drawn, and when each key event happened.
 function installTimers() {
@@ -67,18 +71,40 @@ try {
     console.log(`Opening the page ${how} to its first screen (${kOpenings} openings): ${summary(firstScreen)}`);
   }
 
-  const { context, page } = await openPage(chromium.browser, server.url);
-  for (const key of ['1', 'Enter', ...'sin(w)', 'Enter', '-', '3', 'Enter', '3', 'Enter']) await page.keyboard.press(key);
-  await atRest(page);
-  const latencies = [];
-  for (let i = 0; i < kCrosshairKeys; ++i) {
-    // Back and forth within the curve, so that no end of it beeps.
-    await page.keyboard.press(i % 40 < 20 ? 'ArrowLeft' : 'ArrowRight');
+  for (const [what, viewport] of [['at 1280 x 1100, two frames', { width: 1280, height: 1100 }],
+                                  ['at 480 x 360, averaged', { width: 480, height: 360 }]]) {
+    const { context, page } = await openPage(chromium.browser, server.url);
+    await page.setViewport(viewport);
+    for (const key of kAnswers) await page.keyboard.press(key);
     await atRest(page);
-    latencies.push(await page.evaluate(() => window.benchFrames.at(-1) - window.benchKeys.at(-1)));
+    const latencies = [];
+    for (let i = 0; i < kCrosshairKeys; ++i) {
+      // Back and forth within the curve, so that no end of it beeps.
+      await page.keyboard.press(i % 40 < 20 ? 'ArrowLeft' : 'ArrowRight');
+      await atRest(page);
+      latencies.push(await page.evaluate(() => window.benchFrames.at(-1) - window.benchKeys.at(-1)));
+    }
+    console.log(`A crosshair key to the canvas redrawn ${what} (${kCrosshairKeys} keys): ${summary(latencies)}`);
+    await context.close();
   }
-  console.log(`A crosshair key to the canvas redrawn (${kCrosshairKeys} keys): ${summary(latencies)}`);
-  await context.close();
+
+  // Typed K and M are the crosshair's left and right: a link of n keys in n characters.
+  for (const count of kLinkKeys) {
+    const context = await chromium.browser.createBrowserContext();
+    const page = await context.newPage();
+    const script = '1\nsin(w)\n-3\n3\n' + 'KM'.repeat(count / 2);
+    await page.goto(server.url + '#keys=' + encodeURIComponent(script));
+    let longest = 0;
+    for (;;) {
+      const asked = performance.now();
+      const done = await page.evaluate(() => window.tracciaPage?.isWaitingForKey() === true);
+      longest = Math.max(longest, performance.now() - asked);
+      if (done) break;
+    }
+    const took = await page.evaluate(() => performance.now());
+    console.log(`A link of ${count} keys at rest ${took.toFixed(0)} ms after opening; the tab answered within ${longest.toFixed(0)} ms`);
+    await context.close();
+  }
 } finally {
   await chromium.close();
   await server.close();

@@ -84,7 +84,7 @@ test('on a touch screen: a tap moves the crosshair, the buttons are Left, Right 
   const page = await openPage();
   t.after(() => page.close());
   // At a whole scale, so that a tap at whole pixels of the page is on the pixel meant.
-  await page.tab.setViewport({ width: 1400, height: 1200, hasTouch: true, isMobile: true });
+  await page.tab.setViewport({ width: 1280, height: 1100, hasTouch: true, isMobile: true });
   await page.tab.reload();
   assert.ok(await page.waitUntilAtRest());
   const buttons = await page.evaluate(() => [...document.querySelectorAll('#touch-keys button')]

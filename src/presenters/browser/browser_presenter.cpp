@@ -20,6 +20,13 @@ EM_JS(void, DrawOnCanvas, (const uint8_t* rgba, int width, int height), {
 EM_ASYNC_JS(void, WaitForKeyName, (char* name, int size), {
   stringToUTF8(await tracciaPage.nextKey(), name, size);
 });
+// The same for a key the page has now, without the unwinding of a wait: false when it has none.
+EM_JS(bool, TakeKeyNameNow, (char* name, int size), {
+  const key = tracciaPage.takeKeyNow();
+  if (key === null) return false;
+  stringToUTF8(key, name, size);
+  return true;
+});
 // A pause this long shows the screen and gives the page back even while keys wait.
 constexpr int kLongPauseMs = 50;
 
@@ -28,6 +35,7 @@ EM_JS(void, ShowPageCursor, (int column, int row, uint32_t colour), {
   tracciaPage.showCursor(column, row, '#' + colour.toString(16).padStart(6, '0'));
 });
 EM_JS(int, PageKeysWaiting, (), { return tracciaPage.keysWaiting(); });
+EM_JS(bool, PageKeyFromLink, (), { return tracciaPage.fromLink(); });
 // The screen's text for a screen reader, its lines separated by line feeds.
 EM_JS(void, ShowPageText, (const char* text), { tracciaPage.showText(UTF8ToString(text)); });
 EM_JS(void, StartPageTone, (int hz), { tracciaPage.startTone(hz); });
@@ -41,7 +49,7 @@ std::optional<Key> BrowserPresenter::WaitKey(const Display& display) {
   if (PageKeysWaiting() == 0) Show(display);
   for (;;) {
     char name[64] = {};
-    WaitForKeyName(name, sizeof name);
+    if (!TakeKeyNameNow(name, sizeof name)) WaitForKeyName(name, sizeof name);
     if (std::optional<Key> key = BrowserKey(name)) return key;
   }
 }
@@ -50,13 +58,21 @@ void BrowserPresenter::Sleep(int ms, const Display& display) {
   // A crosshair step's pause with keys waiting neither draws nor gives the page back, which
   // a browser would make at least 4 ms.
   if (ms < kLongPauseMs && PageKeysWaiting() > 0) return;
+  // A link's keys go on without waiting for the sound of their beeps, which they do not make.
+  if (toneOn_ && PageKeyFromLink()) return;
   Show(display);
   emscripten_sleep(static_cast<unsigned>(ms));
 }
 
-void BrowserPresenter::StartTone(int hz) { StartPageTone(hz); }
+void BrowserPresenter::StartTone(int hz) {
+  toneOn_ = true;
+  StartPageTone(hz);
+}
 
-void BrowserPresenter::StopTone() { StopPageTone(); }
+void BrowserPresenter::StopTone() {
+  toneOn_ = false;
+  StopPageTone();
+}
 
 bool BrowserPresenter::Finish(const Display& display, std::string* error) {
   (void)error;

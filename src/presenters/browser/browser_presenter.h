@@ -30,6 +30,7 @@ class BrowserPresenter final : public Presenter {
   ShownDisplay shown_;
   std::vector<uint8_t> rgba_;
   std::vector<std::string> shownText_;
+  bool toneOn_ = false;
 };
 
 }  // namespace traccia

@@ -11,6 +11,10 @@ var tracciaKeyScript = (function () {
   for (let n = 1; n <= 10; ++n) kNamed['F' + n] = 'F' + n;
   const kScriptName = {};
   for (const script of Object.keys(kNamed)) kScriptName[kNamed[script]] = script;
+  // The control characters that are keys, as a terminal sends them; the others (a NUL among
+  // them) are no key a user can type.
+  const kControlKey = { '\t': 'Tab', '\r': 'Enter', '\b': 'Backspace', '\x1b': 'Escape' };
+  const escaped = (character) => '%' + character.charCodeAt(0).toString(16).toUpperCase().padStart(2, '0');
 
   // { keys, error }: the keys up to the first step that is not one ('' when there is none).
   // Snapshots mean nothing in a page and are passed over.
@@ -32,6 +36,10 @@ var tracciaKeyScript = (function () {
         else if (click && +click[1] < 640 && +click[2] < 480) keys.push('pointer ' + +click[1] + ' ' + +click[2]);
         else if (!/^snap [A-Za-z0-9_-]+$/.test(name)) return { keys, error: source.slice(i, end < 0 ? i + 1 : end + 1) };
         i = end + 1;
+      } else if (source[i] < ' ' || source[i] === '\x7f') {
+        if (!kControlKey[source[i]]) return { keys, error: escaped(source[i]) };
+        keys.push(kControlKey[source[i]]);
+        i += 1;
       } else {
         const character = String.fromCodePoint(source.codePointAt(i));
         keys.push(character);
