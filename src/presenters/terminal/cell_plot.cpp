@@ -322,6 +322,10 @@ CellCharacters CellCharactersOfLocale(const char* lcAll, const char* lcCtype, co
   return letters == "utf8" ? CellCharacters::kUnicode : CellCharacters::kAscii;
 }
 
+CellCharacters CellCharactersFor(std::string_view graphics, const char* lcAll, const char* lcCtype, const char* lang) {
+  return graphics == "ascii" ? CellCharacters::kAscii : CellCharactersOfLocale(lcAll, lcCtype, lang);
+}
+
 CellColors CellColorsOf(const char* noColor) {
   return noColor != nullptr && *noColor != '\0' ? CellColors::kNone : CellColors::kColors;
 }

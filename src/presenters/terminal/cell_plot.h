@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "devices/plot_model.h"
@@ -16,6 +17,9 @@ enum class CellCharacters { kUnicode, kAscii };
 // not empty; Unicode where its character set is UTF-8. The names are read rather than the
 // locale set, so that a UTF-8 locale that is not installed still counts.
 CellCharacters CellCharactersOfLocale(const char* lcAll, const char* lcCtype, const char* lang);
+// ASCII where the graphics asked for (--graphics, TRACCIA_GRAPHICS) are "ascii", for fonts
+// without braille or box-drawing glyphs; else as the locale says.
+CellCharacters CellCharactersFor(std::string_view graphics, const char* lcAll, const char* lcCtype, const char* lang);
 
 // In colours; or none where NO_COLOR is set and not empty, as the text screens then have none:
 // the curves told apart by their glyphs, the readout in reverse video.

@@ -213,6 +213,9 @@ TEST(CellPlot, WithoutColourTheCurvesDifferByGlyph) {
     for (const SymbolCell& cell : coloured) colouredCurves += cell.foreground == colors::kLightBlue && !cell.text;
     EXPECT_GT(colouredCurves, 40);  // with colours, both curves' dots as before
   }
+  EXPECT_EQ(CellCharactersFor("ascii", nullptr, nullptr, "it_IT.UTF-8"), CellCharacters::kAscii);
+  EXPECT_EQ(CellCharactersFor("", nullptr, nullptr, "it_IT.UTF-8"), CellCharacters::kUnicode);
+  EXPECT_EQ(CellCharactersFor("symbols", nullptr, nullptr, "C"), CellCharacters::kAscii);
   EXPECT_EQ(CellColorsOf(nullptr), CellColors::kColors);
   EXPECT_EQ(CellColorsOf(""), CellColors::kColors);
   EXPECT_EQ(CellColorsOf("1"), CellColors::kNone);

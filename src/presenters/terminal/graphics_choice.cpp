@@ -65,7 +65,7 @@ std::optional<Graphics> GraphicsNamed(std::string_view name) {
   if (name == "kitty") return Graphics::kKitty;
   if (name == "iterm2") return Graphics::kIterm2;
   if (name == "sixel") return Graphics::kSixel;
-  if (name == "symbols") return Graphics::kSymbols;
+  if (name == "symbols" || name == "ascii") return Graphics::kSymbols;  // ascii: symbols, as CellCharactersFor says
   return std::nullopt;
 }
 

@@ -11,7 +11,7 @@ namespace traccia {
 
 enum class Graphics { kKitty, kIterm2, kSixel, kSymbols };
 
-// kitty, iterm2, sixel or symbols; nullopt for any other name.
+// kitty, iterm2, sixel or symbols (and ascii, symbols in ASCII); nullopt for any other name.
 std::optional<Graphics> GraphicsNamed(std::string_view name);
 const char* GraphicsName(Graphics graphics);
 

@@ -147,7 +147,8 @@ TEST(GraphicsChoice, AnswersChooseKittyThenSixelElseSymbols) {
   answers.kittyGraphics = true;
   EXPECT_EQ(PlanFromAnswers(answers, QueryRoute::kDirect).graphics, Graphics::kKitty);
   for (const char* name : {"kitty", "sixel", "iterm2", "symbols"}) EXPECT_STREQ(GraphicsName(*GraphicsNamed(name)), name);
-  EXPECT_EQ(GraphicsNamed("ascii"), std::nullopt);
+  EXPECT_EQ(GraphicsNamed("ascii"), Graphics::kSymbols);
+  EXPECT_EQ(GraphicsNamed("braille"), std::nullopt);
 }
 
 }  // namespace
