@@ -3,6 +3,7 @@
 // whatever the terminal claims, replies that are no keys, the plot in cells at the sizes
 // terminals have, with and without colours.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <chrono>
 #include <cstdio>
@@ -87,7 +88,9 @@ TEST(TerminalEdges, PicturesStayWithinTheLargestScreenWhateverTheTerminalClaims)
     ASSERT_TRUE(terminal.ReadUntilText("Quante funzioni"));
     terminal.Type("1\rsin(w)\r-3\r3\r");
     ASSERT_TRUE(terminal.ReadUntil([](const std::string& shown) { return !SixelSizes(shown).empty(); }));
-    ASSERT_TRUE(terminal.ReadUntilText("\x1b\\", std::chrono::seconds(120)));  // the picture's end
+    ASSERT_TRUE(terminal.ReadUntil([](const std::string& shown) {  // the picture's end
+      return shown.find("\x1b\\", shown.rfind("\x1bP")) != std::string::npos;
+    }));
     for (const auto& [width, height] : SixelSizes(terminal.Shown())) {
       EXPECT_LE(width, 7680);
       EXPECT_LE(height, 4320);
@@ -96,6 +99,37 @@ TEST(TerminalEdges, PicturesStayWithinTheLargestScreenWhateverTheTerminalClaims)
     EXPECT_LT(PeakKilobytes(terminal.Pid()), 400 * 1024);
     EndFromThePlot(terminal, c.columns, c.rows);
   }
+}
+
+// The memory the program has mapped, in kilobytes.
+long MappedKilobytes(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmSize:", 0) == 0) return std::stol(line.substr(7));
+  return -1;
+}
+
+// Memory running out while the picture is made (a limit of 16 MB more than the program has
+// mapped at the first question, where a picture of 5760 x 4320 takes 25 MB) ends the program
+// as any fatal fault does: one line, status 1, the terminal given back, its mouse reports off.
+TEST(TerminalEdges, MemoryRunningOutEndsTheProgramWithTheTerminalRestored) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer's shadow memory takes more address space than any such limit";
+#endif
+  PseudoTerminal terminal({"--display=terminal", "--graphics=sixel"}, {"SDL_AUDIODRIVER=no-such-driver"}, 80, 25, 200, 400);
+  ASSERT_TRUE(terminal.ReadUntilText("Quante funzioni"));
+  const long mapped = MappedKilobytes(terminal.Pid());
+  ASSERT_GT(mapped, 0);
+  const rlimit limit{rlim_t(mapped + 16 * 1024) * 1024, RLIM_INFINITY};
+  ASSERT_EQ(prlimit(terminal.Pid(), RLIMIT_AS, &limit, nullptr), 0);
+  terminal.Type("1\rsin(w)\r-3\r3\r");
+  EXPECT_EQ(terminal.Wait(), 1);
+  const std::string& shown = terminal.Shown();
+  EXPECT_NE(shown.find("traccia: out of memory\r\n"), std::string::npos)
+      << ::testing::PrintToString(shown.substr(shown.size() > 300 ? shown.size() - 300 : 0));
+  EXPECT_GT(shown.rfind("\x1b[?1006l"), shown.rfind("\x1b[?1006h"));
+  EXPECT_TRUE(SaneModes(terminal.Modes()));
 }
 
 // xterm without pixel sizes (TIOCGWINSZ gives none, CSI 16 t and 14 t are not answered) but
