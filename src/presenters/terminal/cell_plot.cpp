@@ -147,7 +147,7 @@ class CellCanvas {
   }
 
   // From the cell of its anchor; a horizontal text is moved whole onto the cells, a vertical
-  // one reads upward as on the screen, one character a cell.
+  // one stands one character a cell, its letters upright.
   void Text(const PlotText& text) {
     const int length = int(text.text.size());
     if (length == 0) return;
