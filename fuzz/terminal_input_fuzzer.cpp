@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         break;
       }
       Check(used > 0 && used <= rest.size());
-      if (input->kind == TerminalInput::Kind::kAnswer) Check(rest[0] == '\x1b');
+      if (input->kind == TerminalInput::Kind::kAnswer) Check(rest[0] == '\x1b' || (uint8_t(rest[0]) & 0xE0) == 0x80);
       rest.remove_prefix(used);
     }
   }

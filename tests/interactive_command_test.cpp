@@ -42,7 +42,7 @@ TEST(InteractiveCommand, MalformedDisplayOptionsAreUsageErrors) {
     std::string err;
   } cases[] = {
       {{"--display=tv"}, "traccia: unknown display 'tv': use auto, terminal or window\n"},
-      {{"--graphics=ascii"}, "traccia: unknown graphics 'ascii': use kitty, sixel, iterm2 or symbols\n"},
+      {{"--graphics=braille"}, "traccia: unknown graphics 'braille': use kitty, sixel, iterm2, symbols or ascii\n"},
       {{"--scale", "0"}, "traccia: --scale must be a whole number from 1 to 16\n"},
       {{"--scale=2x"}, "traccia: --scale must be a whole number from 1 to 16\n"},
       {{"--display=window", "extra"}, "traccia: unknown command 'extra'\nTry 'traccia --help' for more information.\n"},

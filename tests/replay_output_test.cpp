@@ -64,8 +64,9 @@ class ReplayOutput : public ::testing::Test {
   // Starts the replay of an endless script that takes a snapshot at every key, through a
   // shell; once it has written snapshots, gives the shell's id, and the replay's in *replay.
   pid_t StartEndlessReplay(pid_t* replay) const {
-    const std::string command = "yes '<snap a>x' | sh -c 'echo $$ > pid; exec " + Traccia() +
-                                " replay /dev/stdin --out out'";
+    // At the plot, where each step is an event: a pause, or the tone at the left end.
+    const std::string command = "{ printf '1\\nsin(w)\\n-3\\n3\\n'; yes '<snap a><Left>'; } | sh -c 'echo $$ > pid; exec " +
+                                Traccia() + " replay /dev/stdin --out out'";
     const pid_t child = fork();
     if (child == 0) {
       if (chdir(dir.c_str()) == 0) execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
@@ -209,7 +210,8 @@ TEST_F(ReplayOutput, AnEndlessScriptIsReadInConstantMemory) {
 }
 
 // Started on an endless script that takes a snapshot at every key, the run is stopped by the
-// signal: no temporary is left, and the status tells which signal.
+// signal: no temporary is left, the status tells which signal, and events.log keeps the events
+// up to then, in whole lines, with the snapshots' mode.
 TEST_F(ReplayOutput, SignalsRemoveTheTemporaryFiles) {
   const struct {
     int signal;
@@ -227,7 +229,10 @@ TEST_F(ReplayOutput, SignalsRemoveTheTemporaryFiles) {
     EXPECT_TRUE(WIFEXITED(status)) << status;
     EXPECT_EQ(WEXITSTATUS(status), c.status);
     for (const std::string& name : Files()) EXPECT_EQ(name.rfind(".traccia-", 0), std::string::npos) << name;
-    EXPECT_FALSE(fs::exists(dir / "out" / "events.log"));  // it appears only when a run ends
+    const std::string events = ReadWholeFile(dir / "out" / "events.log");
+    EXPECT_FALSE(events.empty());
+    EXPECT_EQ(events.back(), '\n');
+    EXPECT_EQ(fs::status(dir / "out" / "events.log").permissions(), fs::status(dir / "out" / "files.list").permissions());
     ExpectWholeFiles();
     fs::remove(dir / "pid");
   }

@@ -41,7 +41,7 @@ complete -c traccia -n 'test (count (commandline -opc)) -eq 1' -a plot -d 'draw 
 complete -c traccia -n 'test (count (commandline -opc)) -eq 1' -a replay -d 'run the program headless on scripted keys'
 
 complete -c traccia -n '__traccia_offers "" --display' -l display -x -a 'auto terminal window' -d 'where the program runs'
-complete -c traccia -n '__traccia_offers "" --graphics' -l graphics -x -a 'kitty sixel iterm2 symbols' \
+complete -c traccia -n '__traccia_offers "" --graphics' -l graphics -x -a 'kitty sixel iterm2 symbols ascii' \
     -d "the terminal's picture protocol"
 complete -c traccia -n '__traccia_offers "" --scale' -l scale -x -a '(seq 1 16)' -d "the window's starting scale"
 complete -c traccia -n '__traccia_offers "" --version' -l version -d 'show the version'

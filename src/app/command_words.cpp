@@ -12,7 +12,7 @@ namespace traccia {
 
 namespace {
 
-constexpr std::string_view kGraphics[] = {"kitty", "sixel", "iterm2", "symbols"};
+constexpr std::string_view kGraphics[] = {"kitty", "sixel", "iterm2", "symbols", "ascii"};
 
 constexpr OptionWord kProgramOptions[] = {
     {.name = "--display", .choices = kDisplayNames, .help = "where the program runs (or TRACCIA_DISPLAY)"},

@@ -14,7 +14,7 @@ namespace {
 
 TEST(CommandWords, UsageLinesComeFromTheWords) {
   const std::pair<std::string_view, std::string> cases[] = {
-      {"", "traccia [--display=auto|terminal|window] [--graphics=kitty|sixel|iterm2|symbols] [--scale N]"},
+      {"", "traccia [--display=auto|terminal|window] [--graphics=kitty|sixel|iterm2|symbols|ascii] [--scale N]"},
       {"eval", "traccia eval [--] [TEXT...]"},
       {"sample", "traccia sample EXPR1 [EXPR2] --from LEFT --to RIGHT"},
       {"plot",
@@ -64,7 +64,8 @@ TEST(CommandWords, OptionValuesAreChecked) {
       {program, "--display", "tv", "unknown display 'tv': use auto, terminal or window"},
       {program, "--display", "", "unknown display '': use auto, terminal or window"},
       {program, "--graphics", "symbols", ""},
-      {program, "--graphics", "ascii", "unknown graphics 'ascii': use kitty, sixel, iterm2 or symbols"},
+      {program, "--graphics", "ascii", ""},
+      {program, "--graphics", "braille", "unknown graphics 'braille': use kitty, sixel, iterm2, symbols or ascii"},
       {program, "--scale", "1", ""},
       {program, "--scale", "16", ""},
       {program, "--scale", "0", "--scale must be a whole number from 1 to 16"},

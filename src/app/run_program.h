@@ -6,7 +6,8 @@
 namespace traccia {
 
 // The whole program, the dialogue cycle, on the presenter's keys; prints why it ended when
-// that is not the user's own N, and gives the exit status.
+// that is not the user's own N, and gives the exit status. Memory running out ends it like a
+// fault of the screen: the presenter finished, one line, status 1.
 int RunProgram(Presenter& presenter);
 
 }  // namespace traccia

@@ -6,7 +6,11 @@
 namespace traccia {
 
 SplitPresenter::SplitPresenter(std::unique_ptr<Presenter> text, std::unique_ptr<Presenter> graphics)
-    : text_(std::move(text)), graphics_(std::move(graphics)), current_(text_.get()), lastEnded_(text_.get()) {}
+    : text_(std::move(text)), graphics_(std::move(graphics)), current_(text_.get()), lastEnded_(text_.get()) {
+  // A window that never gets the focus (no window manager, as under tmux with DISPLAY set)
+  // is driven from the terminal too.
+  graphics_->TakeKeysAlsoFrom([text = text_.get()] { return text->TypedMeanwhile(); });
+}
 
 Presenter& SplitPresenter::For(const Display& display) {
   Presenter* wanted = display.graphicsMode ? graphics_.get() : text_.get();

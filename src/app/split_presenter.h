@@ -8,7 +8,8 @@
 namespace traccia {
 
 // The dialogue in one presenter and the plot in another: a terminal that shows no pixels
-// hands the graphics screen to a window, which takes the keys while it is shown.
+// hands the graphics screen to a window, which takes the keys while it is shown: its own, and
+// those typed in the terminal meanwhile.
 class SplitPresenter : public Presenter {
  public:
   SplitPresenter(std::unique_ptr<Presenter> text, std::unique_ptr<Presenter> graphics);

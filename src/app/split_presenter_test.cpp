@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -58,6 +59,50 @@ TEST(SplitPresenter, TextAndGraphicsGoEachToTheirOwnPresenter) {
 
   EXPECT_FALSE(split.WaitKey(display).has_value());
   EXPECT_EQ(split.InputEndStatus(), ExitStatus::kInputEnded);
+}
+
+// A terminal with keys typed while the window shows the plot.
+class Typing : public HeadlessInMemory {
+ public:
+  using HeadlessInMemory::HeadlessInMemory;
+  std::optional<Key> TypedMeanwhile() override {
+    if (typed.empty()) return std::nullopt;
+    const Key key = typed.front();
+    typed.erase(typed.begin());
+    return key;
+  }
+  std::vector<Key> typed;
+};
+
+// A window that takes the keys from elsewhere before its own, as one that has no focus.
+class Unfocused : public HeadlessInMemory {
+ public:
+  using HeadlessInMemory::HeadlessInMemory;
+  void TakeKeysAlsoFrom(std::function<std::optional<Key>()> source) override { elsewhere = std::move(source); }
+  std::optional<Key> WaitKey(const Display& display) override {
+    if (elsewhere)
+      if (const std::optional<Key> key = elsewhere()) return key;
+    return HeadlessInMemory::WaitKey(display);
+  }
+  std::function<std::optional<Key>()> elsewhere;
+};
+
+// While the window shows the plot, keys typed in the terminal drive it, one at a time: those
+// typed after the plot has ended stay the terminal's.
+TEST(SplitPresenter, TheTerminalsKeysDriveThePlotsWindow) {
+  auto textOwned = std::make_unique<Typing>("n");
+  auto graphicsOwned = std::make_unique<Unfocused>("<Esc>");
+  Typing& text = *textOwned;
+  SplitPresenter split(std::move(textOwned), std::move(graphicsOwned));
+  Display display;
+  display.graphicsMode = true;
+  text.typed = {Key::Extended(keys::kScanLeft), Key::Extended(keys::kScanRight)};
+  EXPECT_EQ(split.WaitKey(display)->code, keys::kScanLeft);
+  EXPECT_EQ(text.typed.size(), 1u);
+  EXPECT_EQ(split.WaitKey(display)->code, keys::kScanRight);
+  EXPECT_EQ(split.WaitKey(display)->code, 27);  // the window's own
+  display.graphicsMode = false;
+  EXPECT_EQ(split.WaitKey(display)->code, 'n');
 }
 
 }  // namespace

@@ -155,6 +155,10 @@ bool OutputFile::Commit(std::string* error) {
   return true;
 }
 
+void OutputFile::KeepOnSignal() {
+  if (!temporary_.path.empty()) traccia::KeepOnSignal(temporary_, target_, finalMode_);
+}
+
 void OutputFile::Discard() {
   if (!temporary_.path.empty()) {
     RemoveTemporary(&temporary_);

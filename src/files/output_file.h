@@ -34,6 +34,9 @@ class OutputFile {
   bool Write(std::string_view bytes, std::string* error);
   // Makes what was written the file's content; the file is closed either way.
   bool Commit(std::string* error);
+  // Should a signal end the program before Commit, what was written so far replaces the file
+  // rather than being dropped.
+  void KeepOnSignal();
   // Drops what was written: a temporary is removed, the file left as it was (or, written in
   // place or directly, as far as it got).
   void Discard();

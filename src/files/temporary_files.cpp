@@ -5,6 +5,7 @@
 #include <limits.h>
 #include <signal.h>
 #include <sys/random.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -20,12 +21,18 @@ constexpr int kHandledSignals[] = {SIGINT, SIGTERM, SIGHUP};
 struct Slot {
   char path[PATH_MAX];
   volatile sig_atomic_t used;
+  volatile sig_atomic_t keep;  // renamed to target with mode, not removed
+  char target[PATH_MAX];
+  int fd;
+  unsigned mode;
 };
 Slot slots[8];
 
 void RemoveAndEnd(int signal) {
   for (Slot& slot : slots) {
-    if (slot.used) unlink(slot.path);
+    if (!slot.used) continue;
+    if (slot.keep && (slot.fd < 0 || fchmod(slot.fd, slot.mode) == 0) && rename(slot.path, slot.target) == 0) continue;
+    unlink(slot.path);
   }
   _exit(128 + signal);
 }
@@ -82,7 +89,10 @@ std::string RandomName() {
 }
 
 void Forget(Temporary* temporary) {
-  if (temporary->slot >= 0) slots[temporary->slot].used = 0;
+  if (temporary->slot >= 0) {
+    slots[temporary->slot].used = 0;
+    slots[temporary->slot].keep = 0;
+  }
   temporary->slot = -1;
 }
 
@@ -123,6 +133,16 @@ bool RenameTemporary(Temporary* temporary, const std::string& target) {
   Forget(temporary);
   temporary->path.clear();
   return true;
+}
+
+void KeepOnSignal(const Temporary& temporary, const std::string& target, unsigned mode) {
+  const SignalsHeld held;
+  if (temporary.slot < 0 || target.size() >= sizeof slots[0].target) return;
+  Slot& slot = slots[temporary.slot];
+  std::memcpy(slot.target, target.c_str(), target.size() + 1);
+  slot.fd = temporary.fd;
+  slot.mode = mode;
+  slot.keep = 1;
 }
 
 void RemoveTemporary(Temporary* temporary) {

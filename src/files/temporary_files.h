@@ -25,6 +25,9 @@ bool IsTemporaryName(std::string_view name);
 // Renames the temporary over target, after which it is no longer the program's to remove.
 // False, with errno set, when the rename fails (the temporary is then still there).
 bool RenameTemporary(Temporary* temporary, const std::string& target);
+// On SIGINT, SIGTERM or SIGHUP the temporary is given mode and renamed over target instead of
+// being removed: for a log whose lines so far are worth keeping when the program is ended.
+void KeepOnSignal(const Temporary& temporary, const std::string& target, unsigned mode);
 // Closes (if still open) and removes the temporary.
 void RemoveTemporary(Temporary* temporary);
 

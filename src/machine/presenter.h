@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -38,6 +39,12 @@ class Presenter {
   // Whether the program must end, seen without waiting while another presenter has the keys
   // (a signal, Ctrl-C or the end of a terminal); then InputEndStatus says how.
   virtual bool EndedMeanwhile() { return false; }
+  // A key typed to this presenter while another one has the keys, taken without waiting (keys
+  // typed in the terminal while a window shows the plot); nullopt while none is complete.
+  virtual std::optional<Key> TypedMeanwhile() { return std::nullopt; }
+  // While it waits for a key, this presenter also takes one from source, asked every moment
+  // while none of its own waits: the terminal's keys drive the plot's window too.
+  virtual void TakeKeysAlsoFrom(std::function<std::optional<Key>()> source) { (void)source; }
   // Once WaitKey has given nullopt, the status the program ends with.
   virtual ExitStatus InputEndStatus() const { return ExitStatus::kInputEnded; }
   // Whether graphics mode is shown as pixels; a terminal that has only symbols does not.

@@ -131,8 +131,11 @@ bool ReplayFolder::Open(const std::string& dir, std::string* error) {
     *error = "cannot make the folder '" + dir + "': " + failure.message();
     return false;
   }
-  return Lock(error) && ClearEarlierRun(error) && List(std::string(kEventsName), error) &&
-         events_.Open(dir_ + "/" + std::string(kEventsName), error);
+  if (!Lock(error) || !ClearEarlierRun(error) || !List(std::string(kEventsName), error) ||
+      !events_.Open(dir_ + "/" + std::string(kEventsName), error))
+    return false;
+  events_.KeepOnSignal();  // a run ended by a signal keeps its events so far, as its snapshots
+  return true;
 }
 
 bool ReplayFolder::List(const std::string& name, std::string* error) {

@@ -13,8 +13,8 @@ namespace traccia {
 // a run writes is kept in the folder (files.list), and the next run into the same folder first
 // removes the files that list names, and only those. A folder holding anything else (a file no
 // replay wrote) is refused, so that nothing of the user's is removed or mixed with a run.
-// Every file is replaced atomically (events.log when the run ends), and listed before it
-// appears, so that a run stopped at any point leaves nothing unlisted. A run holds the folder's
+// Every file is replaced atomically (events.log when the run ends, or with the events so far
+// when a signal ends it), and listed before it appears, so that a run stopped at any point leaves nothing unlisted. A run holds the folder's
 // lock (files.lock) from start to end: a second run into it meanwhile is refused at once, and
 // a temporary file a killed run left there is removed.
 class ReplayFolder : public ReplayFiles {

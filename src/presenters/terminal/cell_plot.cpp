@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <cmath>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "machine/display.h"
 #include "machine/line_raster.h"
@@ -26,6 +28,23 @@ constexpr char32_t kHeavyBox[16] = {U' ', U'╹', U'╻', U'┃', U'╸', U'┛'
 // Braille: the dot at (column 0-1, row 0-3) of a cell is this bit of U+2800's offset.
 constexpr uint8_t kBrailleBit[4][2] = {{0x01, 0x08}, {0x02, 0x10}, {0x04, 0x20}, {0x40, 0x80}};
 
+// Quadrant blocks, heavier than braille: the bits are top left 1, top right 2, bottom left 4,
+// bottom right 8.
+constexpr char32_t kQuadrant[16] = {U' ', U'▘', U'▝', U'▀', U'▖', U'▌', U'▞', U'▛',
+                                    U'▗', U'▚', U'▐', U'▜', U'▄', U'▙', U'▟', U'█'};
+
+// A braille cell's dots as quadrants: its upper two dot rows are the top half.
+uint8_t QuadrantsOf(uint8_t dots) {
+  uint8_t quadrants = 0;
+  if (dots & 0x03) quadrants |= 1;
+  if (dots & 0x18) quadrants |= 2;
+  if (dots & 0x44) quadrants |= 4;
+  if (dots & 0xA0) quadrants |= 8;
+  return quadrants;
+}
+
+// A label's scale text, ", (scala 1:" and the step, shortened first where a label cannot fit.
+constexpr std::string_view kScaleText = ", (scala 1:";
 // Grid lines closer than this many cells make a field of lines: only every so many are drawn.
 constexpr int kGridSpacingCells = 3;
 
@@ -37,15 +56,17 @@ char32_t AsciiBox(uint8_t arms) {
 // What a cell holds besides its background, before texts and the crosshair.
 struct Layers {
   uint8_t dots = 0, heavy = 0, light = 0;
+  uint8_t laterDots = 0;  // of the curves after the first, told apart by their glyph without colour
   int dotColor = 0, heavyColor = 0, lightColor = 0;
 };
 
 class CellCanvas {
  public:
-  CellCanvas(int columns, int rows, CellCharacters characters)
-      : columns_(columns), rows_(rows), characters_(characters), cells_(std::size_t(columns) * rows),
+  CellCanvas(int columns, int rows, CellCharacters characters, CellColors colors)
+      : columns_(columns), rows_(rows), characters_(characters), colors_(colors), cells_(std::size_t(columns) * rows),
         layers_(cells_.size()) {
     for (SymbolCell& cell : cells_) cell = {U' ', 7, 0};
+    bottom = rows - 1;
   }
 
   // The cell a pixel's centre falls in, and its dot.
@@ -60,20 +81,21 @@ class CellCanvas {
         At(column, row).background = box.color;
   }
 
-  // The frame, the axes and the grid are straight lines; a line that is not has no cells.
-  void Line(const PlotLine& line, bool heavy) {
+  // The frame, the axes and the grid are straight lines; a line that is not has no cells. At
+  // the cell given (a grid line), else at the cell its pixels fall in.
+  void Line(const PlotLine& line, bool heavy, int cell = -1) {
     if (line.y1 == line.y2) {
-      const int row = Row(line.y1), first = Column(std::min(line.x1, line.x2)), last = Column(std::max(line.x1, line.x2));
+      const int row = cell >= 0 ? cell : Row(line.y1), first = Column(std::min(line.x1, line.x2)), last = Column(std::max(line.x1, line.x2));
       for (int column = first; column <= last; ++column)
         Arm(column, row, uint8_t((column > first ? kLeft : 0) | (column < last ? kRight : 0)), line.color, heavy);
     } else if (line.x1 == line.x2) {
-      const int column = Column(line.x1), first = Row(std::min(line.y1, line.y2)), last = Row(std::max(line.y1, line.y2));
+      const int column = cell >= 0 ? cell : Column(line.x1), first = Row(std::min(line.y1, line.y2)), last = Row(std::max(line.y1, line.y2));
       for (int row = first; row <= last; ++row)
         Arm(column, row, uint8_t((row > first ? kUp : 0) | (row < last ? kDown : 0)), line.color, heavy);
     }
   }
 
-  void Curve(const PlotCurve& curve) {
+  void Curve(const PlotCurve& curve, bool later) {
     const int64_t dotColumns = 2 * columns_, dotRows = 4 * rows_;
     for (std::size_t k = 0; k < curve.points.size(); ++k) {
       const PlotPoint& from = curve.points[k == 0 ? 0 : k - 1];
@@ -83,6 +105,7 @@ class CellCanvas {
                       if (x < 0 || y < 0 || x >= dotColumns || y >= dotRows) return;
                       Layers& layers = LayersAt(int(x / 2), int(y / 4));
                       layers.dots |= kBrailleBit[y % 4][x % 2];
+                      if (later) layers.laterDots |= kBrailleBit[y % 4][x % 2];
                       layers.dotColor = curve.color;  // a later curve's colour, the earlier's dots
                     });
     }
@@ -93,7 +116,10 @@ class CellCanvas {
     for (std::size_t i = 0; i < cells_.size(); ++i) {
       const Layers& layers = layers_[i];
       SymbolCell& cell = cells_[i];
-      if (layers.dots != 0) {
+      if (layers.laterDots != 0 && colors_ == CellColors::kNone) {
+        cell.character = characters_ == CellCharacters::kAscii ? U'o' : kQuadrant[QuadrantsOf(layers.laterDots)];
+        cell.foreground = layers.dotColor;
+      } else if (layers.dots != 0) {
         cell.character = characters_ == CellCharacters::kAscii ? U'*' : char32_t(0x2800 + layers.dots);
         cell.foreground = layers.dotColor;
       } else if (layers.heavy != 0) {
@@ -121,7 +147,7 @@ class CellCanvas {
   }
 
   // From the cell of its anchor; a horizontal text is moved whole onto the cells, a vertical
-  // one reads upward as on the screen, one character a cell.
+  // one stands one character a cell, its letters upright.
   void Text(const PlotText& text) {
     const int length = int(text.text.size());
     if (length == 0) return;
@@ -134,52 +160,117 @@ class CellCanvas {
       for (int i = 0; i < length; ++i) Put(first + i, row, Character(text.text[std::size_t(i)]), text.color, true);
       return;
     }
+    // Upright letters read from the top down, between the frame's ends and the texts at its
+    // column, shortened where they cannot stand whole.
     const int column = Column(text.x);
-    // The bottom row holds the first character.
-    int bottom = Row(text.y + text.width - 1);
-    if (text.anchor == TextAnchor::kMiddle) bottom = Row(text.y + text.width / 2) + length / 2;
-    if (text.anchor == TextAnchor::kEnd) bottom = Row(text.y) + length - 1;
-    bottom = std::clamp(bottom, std::min(length - 1, rows_ - 1), rows_ - 1);
-    for (int i = 0; i < length; ++i) Put(column, bottom - i, Character(text.text[std::size_t(i)]), text.color, true);
+    int middle = Row(text.y + text.width / 2);
+    if (text.anchor == TextAnchor::kStart) middle = Row(text.y + text.width - 1) - length / 2;
+    if (text.anchor == TextAnchor::kEnd) middle = Row(text.y) + length / 2;
+    middle = std::clamp(middle, top, bottom);
+    int first = middle, last = middle;
+    while (first > top && !At(column, first - 1).text) --first;
+    while (last < bottom && !At(column, last + 1).text) ++last;
+    const std::string shown = Shortened(text.text, last - first + 1);
+    const int shownLength = int(shown.size());
+    const int start = std::clamp(middle - shownLength / 2, first, std::max(first, last - shownLength + 1));
+    for (int i = 0; i < shownLength; ++i) Put(column, start + i, Character(shown[std::size_t(i)]), text.color, true);
   }
 
+  // The rows of the frame's ends, between which vertical texts stand.
+  void Frame(const std::vector<PlotLine>& frame) {
+    if (frame.empty()) return;
+    int high = kGraphicsHeight, low = 0;
+    for (const PlotLine& line : frame) {
+      high = std::min({high, line.y1, line.y2});
+      low = std::max({low, line.y1, line.y2});
+    }
+    top = Row(high);
+    bottom = std::max(Row(low), top);
+  }
+
+  // The readout's lines one a row, in their order, however close the rows are: the panel's
+  // background grows over the rows they need.
+  void Readout(const std::vector<PlotText>& readout, const PlotBox& panel) {
+    if (readout.empty()) return;
+    std::vector<int> lineRows;
+    for (const PlotText& line : readout)
+      lineRows.push_back(std::max(Row(line.y + kTextHalfHeight), lineRows.empty() ? 0 : lineRows.back() + 1));
+    const int over = lineRows.back() - (rows_ - 1);
+    for (int& row : lineRows) row = std::max(row - std::max(over, 0), 0);
+    for (int row = lineRows.front(); row <= std::min(lineRows.back(), rows_ - 1); ++row)
+      for (int column = Column(std::min(panel.x1, panel.x2)); column <= Column(std::max(panel.x1, panel.x2)); ++column)
+        At(column, row).background = panel.color;
+    for (std::size_t i = 0; i < readout.size(); ++i) {
+      const std::string& line = readout[i].text;
+      for (std::size_t k = 0; k < line.size(); ++k)
+        Put(Column(readout[i].x) + int(k), lineRows[i], Character(line[k]), readout[i].color, true);
+    }
+  }
+
+  // Without colour every cell is drawn as a text is: plain, bold, or reversed where it stands
+  // on red (the readout), never in a colour.
+  std::vector<SymbolCell> Cells() {
+    if (colors_ == CellColors::kNone)
+      for (SymbolCell& cell : cells_) cell.text = true;
+    return std::move(cells_);
+  }
+
+  // Every so many grid lines, counted from the axis, so that the lines kept stand about
+  // kGridSpacingCells apart; each at the cell of its own position, so that the gaps between
+  // neighbours differ by a cell at most. The step is the lines' mean distance: the line next to
+  // the axis may lie a pixel nearer it than the others lie to one another.
   void Grid(const std::vector<PlotLine>& grid, const std::vector<PlotLine>& axes) {
-    int axisRow = -1, axisColumn = -1;
-    for (const PlotLine& axis : axes) {
-      if (axis.y1 == axis.y2) axisRow = axis.y1;
-      if (axis.x1 == axis.x2) axisColumn = axis.x1;
-    }
-    // The step is the distance of the nearest line from its axis.
-    int rowStep = 0, columnStep = 0;
-    for (const PlotLine& line : grid) {
-      if (line.y1 == line.y2 && axisRow >= 0) rowStep = Nearer(rowStep, std::abs(line.y1 - axisRow));
-      if (line.x1 == line.x2 && axisColumn >= 0) columnStep = Nearer(columnStep, std::abs(line.x1 - axisColumn));
-    }
-    const int everyRows = Every(rowStep, rows_, kGraphicsHeight);
-    const int everyColumns = Every(columnStep, columns_, kGraphicsWidth);
-    for (const PlotLine& line : grid) {
-      const bool across = line.y1 == line.y2;
-      const int every = across ? everyRows : everyColumns;
-      const int step = across ? rowStep : columnStep;
-      const int offset = across ? line.y1 - axisRow : line.x1 - axisColumn;
-      if (step > 0 && (2 * offset + (offset < 0 ? -step : step)) / (2 * step) % every != 0) continue;
-      Line(line, false);
+    for (const bool across : {true, false}) {
+      const auto along = [across](const PlotLine& line) { return across ? line.y1 == line.y2 : line.x1 == line.x2; };
+      const auto position = [across](const PlotLine& line) { return across ? line.y1 : line.x1; };
+      std::vector<int> positions;
+      for (const PlotLine& line : grid)
+        if (along(line)) positions.push_back(position(line));
+      if (positions.empty()) continue;
+      std::sort(positions.begin(), positions.end());
+      int origin = positions.front();
+      for (const PlotLine& axis : axes)
+        if (along(axis)) origin = position(axis);
+      // The axis between two lines stands for one of them.
+      const bool axisAmong = origin > positions.front() && origin < positions.back();
+      const int intervals = int(positions.size()) - 1 + (axisAmong ? 1 : 0);
+      const double step = intervals > 0 ? double(positions.back() - positions.front()) / intervals : 0;
+      const int cells = across ? rows_ : columns_;
+      const int pixels = across ? kGraphicsHeight : kGraphicsWidth;
+      const long every = step > 0 ? std::max(1L, std::lround(std::ceil(kGridSpacingCells * pixels / (step * cells) - 1e-9))) : 1;
+      for (const PlotLine& line : grid) {
+        if (!along(line)) continue;
+        const long index = step > 0 ? std::lround((position(line) - origin) / step) : 0;
+        if (index % every != 0) continue;
+        // The cell of the line's own place, origin + index steps, not of its rounded pixel.
+        const double place = origin + double(index) * step;
+        Line(line, false, Clamp(int64_t(std::floor((2 * place + 1) * cells / (2 * pixels))), cells));
+      }
     }
   }
 
-  std::vector<SymbolCell> Cells() { return std::move(cells_); }
+  int top = 0, bottom = 0;  // the rows vertical texts stand within
 
  private:
   static constexpr int kTextHalfHeight = 4;  // of the 9-pixel-high small font
 
-  static int Clamp(int64_t value, int limit) { return int(std::clamp<int64_t>(value, 0, limit - 1)); }
-  static int Nearer(int step, int distance) { return distance > 0 && (step == 0 || distance < step) ? distance : step; }
-  // How many steps apart the drawn lines are, so that they stand kGridSpacingCells apart.
-  static int Every(int step, int cells, int pixels) {
-    if (step <= 0) return 1;
-    const int64_t spacing = int64_t(step) * cells;  // in 1/pixels cells
-    return int(std::max<int64_t>(1, (int64_t(kGridSpacingCells) * pixels + spacing - 1) / spacing));
+  // The text within length characters: the scale text shortened first (", (scala 1:" to
+  // " 1:"), then the label before it, then the whole cut.
+  static std::string Shortened(const std::string& text, int length) {
+    if (int(text.size()) <= length || length <= 0) return text.substr(0, std::size_t(std::max(length, 0)));
+    const std::size_t scale = text.find(kScaleText);
+    if (scale == std::string::npos) return text.substr(0, std::size_t(length));
+    std::string name = text.substr(0, scale);
+    while (!name.empty() && name.back() == ' ') name.pop_back();
+    std::string step = text.substr(scale + kScaleText.size());
+    while (!step.empty() && step.front() == ' ') step.erase(0, 1);
+    if (!step.empty() && step.back() == ')') step.pop_back();
+    const std::string tail = " 1:" + step;
+    if (int(tail.size()) >= length) return (name + tail).substr(0, std::size_t(length));
+    return name.substr(0, std::size_t(length) - tail.size()) + tail;
   }
+
+  static int Clamp(int64_t value, int limit) { return int(std::clamp<int64_t>(value, 0, limit - 1)); }
   // A text ending before pixel x ends in the cell before the one x falls in.
   int Edge(int64_t x) const { return int(std::clamp<int64_t>(x * columns_ / kGraphicsWidth, 0, columns_)); }
 
@@ -207,6 +298,7 @@ class CellCanvas {
 
   int columns_, rows_;
   CellCharacters characters_;
+  CellColors colors_;
   std::vector<SymbolCell> cells_;
   std::vector<Layers> layers_;
 };
@@ -230,20 +322,34 @@ CellCharacters CellCharactersOfLocale(const char* lcAll, const char* lcCtype, co
   return letters == "utf8" ? CellCharacters::kUnicode : CellCharacters::kAscii;
 }
 
-std::vector<SymbolCell> DrawCellPlot(const PlotModel& model, int columns, int rows, CellCharacters characters) {
+CellCharacters CellCharactersFor(std::string_view graphics, const char* lcAll, const char* lcCtype, const char* lang) {
+  return graphics == "ascii" ? CellCharacters::kAscii : CellCharactersOfLocale(lcAll, lcCtype, lang);
+}
+
+CellColors CellColorsOf(const char* noColor) {
+  return noColor != nullptr && *noColor != '\0' ? CellColors::kNone : CellColors::kColors;
+}
+
+std::vector<SymbolCell> DrawCellPlot(const PlotModel& model, int columns, int rows, CellCharacters characters,
+                                     CellColors colors) {
   if (columns <= 0 || rows <= 0) return {};
-  CellCanvas canvas(columns, rows, characters);
+  CellCanvas canvas(columns, rows, characters, colors);
   if (!model.drawn) return canvas.Cells();
   canvas.Background(model.area);
   canvas.Background(model.readoutPanel);
   canvas.Grid(model.grid, model.axes);
   for (const PlotLine& line : model.frame) canvas.Line(line, true);
   for (const PlotLine& line : model.axes) canvas.Line(line, true);
-  for (const PlotCurve& curve : model.curves) canvas.Curve(curve);
+  for (std::size_t i = 0; i < model.curves.size(); ++i) canvas.Curve(model.curves[i], i > 0);
   canvas.Compose();
   canvas.Crosshair(model.crosshair);
-  for (const PlotText& text : model.texts) canvas.Text(text);
-  for (const PlotText& text : model.readout) canvas.Text(text);
+  canvas.Frame(model.frame);
+  // Horizontal texts first: a vertical one stands between them.
+  for (const PlotText& text : model.texts)
+    if (text.direction == TextDirection::Horizontal) canvas.Text(text);
+  for (const PlotText& text : model.texts)
+    if (text.direction != TextDirection::Horizontal) canvas.Text(text);
+  canvas.Readout(model.readout, model.readoutPanel);
   return canvas.Cells();
 }
 

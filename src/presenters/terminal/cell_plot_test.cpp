@@ -41,9 +41,9 @@ struct Cells {
     for (int column = 0; column < columns; ++column) text += At(column, row).character;
     return text;
   }
-  std::u32string Column(int column) const {  // upward, as a vertical text reads
+  std::u32string Column(int column) const {  // downward, as a vertical text reads
     std::u32string text;
-    for (int row = rows - 1; row >= 0; --row) text += At(column, row).character;
+    for (int row = 0; row < rows; ++row) text += At(column, row).character;
     return text;
   }
   int columns, rows;
@@ -66,7 +66,7 @@ int FoundText(const Cells& cells, const PlotText& text) {
       bool coloured = true;
       for (std::size_t i = 0; i < wanted.size(); ++i) {
         const int along = int(at + i);
-        const SymbolCell& cell = vertical ? cells.At(line, cells.rows - 1 - along) : cells.At(along, line);
+        const SymbolCell& cell = vertical ? cells.At(line, along) : cells.At(along, line);
         coloured = coloured && (cell.character == U' ' || cell.foreground == text.color);
       }
       if (coloured) return line;
@@ -136,8 +136,7 @@ TEST(CellPlot, TextsStandWholeAsTextInTheirColours) {
       const Cells cells(plot.Model(), columns, rows);
       for (const PlotText& text : plot.Model().readout) EXPECT_GE(FoundText(cells, text), 0) << text.text;
       for (const PlotText& text : plot.Model().texts) {
-        // At 80 x 24 the upward y label is as long as the screen is high: the ends of the y
-        // range, written after it, stand over two of its letters.
+        // At 80 x 24 the y label is longer than the frame is high: shortened, as below.
         if (text.direction == TextDirection::Vertical && rows == 24) continue;
         EXPECT_GE(FoundText(cells, text), 0) << text.text;
       }
@@ -151,6 +150,104 @@ TEST(CellPlot, TextsStandWholeAsTextInTheirColours) {
 }
 
 // The area cyan, framed by heavy corners; the crosshair a white cross on its sample's cell.
+// From 80 x 25 up, with one curve or two: every readout line on a row of its own, and the y
+// label reading down between the frame's ends, clear of the title and the x range's ends, whole
+// or with its scale text shortened to " 1:" and the step.
+TEST(CellPlot, LabelsAtEverySize) {
+  for (const bool two : {false, true}) {
+    SCOPED_TRACE(two ? "two curves" : "one curve");
+    const PlotCurves curves = two ? TwoCurves("-6.28", "6.28", [](Real w) { return Sin(w); }, [](Real w) { return Cos(w); })
+                                  : OneCurve("-6.28", "6.28", [](Real w) { return Sin(w); });
+    const DrawnPlot plot(curves, 30);
+    const PlotText* label = nullptr;
+    for (const PlotText& text : plot.Model().texts)
+      if (text.direction == TextDirection::Vertical) label = &text;
+    ASSERT_NE(label, nullptr);
+    const std::string step = label->text.substr(label->text.find("1:") + 2, std::string::npos);
+    const std::u32string shortened = Wide("y 1:" + step.substr(step.find_first_not_of(' '), 9));
+    for (const int columns : {80, 100, 132}) {
+      for (int rows = 24; rows <= 42; ++rows) {
+        SCOPED_TRACE(std::to_string(columns) + " x " + std::to_string(rows));
+        const Cells cells(plot.Model(), columns, rows);
+        int previous = -1;
+        for (const PlotText& text : plot.Model().readout) {
+          const int row = FoundText(cells, text);
+          EXPECT_GT(row, previous) << text.text;
+          previous = row;
+        }
+        const int column = int((2 * label->x + 1) * columns / 1280);
+        const std::u32string shown = cells.Column(column);
+        std::size_t at = shown.find(Wide(label->text));
+        if (at == std::u32string::npos) at = shown.find(shortened);
+        ASSERT_NE(at, std::u32string::npos) << ::testing::PrintToString(shown);
+        int frameTop = 480, frameBottom = 0;
+        for (const PlotLine& line : plot.Model().frame) {
+          frameTop = std::min({frameTop, line.y1, line.y2});
+          frameBottom = std::max({frameBottom, line.y1, line.y2});
+        }
+        EXPECT_GE(int(at), int((2 * frameTop + 1) * rows / 960));
+        EXPECT_LE(int(at + shortened.size()), int((2 * frameBottom + 1) * rows / 960));
+      }
+    }
+  }
+}
+
+// Without colour, every cell as a text (so that it is drawn without colour codes), curve 2 in
+// quadrant blocks (or 'o' in ASCII) where curve 1 is braille (or '*'), the readout on its
+// panel, which a text on red shows reversed.
+TEST(CellPlot, WithoutColourTheCurvesDifferByGlyph) {
+  const DrawnPlot plot(TwoCurves("-3", "3", [](Real w) { return Sin(w); }, [](Real w) { return Cos(w) + Cos(w); }), 100);
+  for (const CellCharacters characters : {CellCharacters::kUnicode, CellCharacters::kAscii}) {
+    const std::vector<SymbolCell> coloured = DrawCellPlot(plot.Model(), 100, 29, characters);
+    const std::vector<SymbolCell> plain = DrawCellPlot(plot.Model(), 100, 29, characters, CellColors::kNone);
+    int first = 0, second = 0;
+    for (const SymbolCell& cell : plain) {
+      EXPECT_TRUE(cell.text);
+      first += characters == CellCharacters::kAscii ? cell.character == U'*' : IsBraille(cell.character);
+      second += characters == CellCharacters::kAscii ? cell.character == U'o'
+                                                     : cell.character >= U'▀' && cell.character <= U'▟';
+    }
+    EXPECT_GT(first, 40);
+    EXPECT_GT(second, 40);
+    int colouredCurves = 0;
+    for (const SymbolCell& cell : coloured) colouredCurves += cell.foreground == colors::kLightBlue && !cell.text;
+    EXPECT_GT(colouredCurves, 40);  // with colours, both curves' dots as before
+  }
+  EXPECT_EQ(CellCharactersFor("ascii", nullptr, nullptr, "it_IT.UTF-8"), CellCharacters::kAscii);
+  EXPECT_EQ(CellCharactersFor("", nullptr, nullptr, "it_IT.UTF-8"), CellCharacters::kUnicode);
+  EXPECT_EQ(CellCharactersFor("symbols", nullptr, nullptr, "C"), CellCharacters::kAscii);
+  EXPECT_EQ(CellColorsOf(nullptr), CellColors::kColors);
+  EXPECT_EQ(CellColorsOf(""), CellColors::kColors);
+  EXPECT_EQ(CellColorsOf("1"), CellColors::kNone);
+}
+
+// The grid's lines kept, each at its own cell: neighbouring gaps differ by a cell at most.
+TEST(CellPlot, TheGridIsRegular) {
+  const DrawnPlot plot(OneCurve("-6.28", "6.28", [](Real w) { return Sin(w); }), 0);
+  for (const auto& [columns, rows] : {std::pair{80, 24}, std::pair{100, 29}, std::pair{132, 42}}) {
+    SCOPED_TRACE(std::to_string(columns) + " x " + std::to_string(rows));
+    const Cells cells(plot.Model(), columns, rows);
+    // The columns that hold a vertical line on most rows (the curve crosses them): the frame's
+    // sides, the grid and the y axis.
+    std::vector<int> lines;
+    for (int column = 0; column < columns; ++column) {
+      int down = 0;
+      for (int row = 0; row < rows; ++row) {
+        const char32_t c = cells.At(column, row).character;
+        down += c == U'│' || c == U'┼' || c == U'┃' || c == U'╂' || c == U'╋' || c == U'┿';
+      }
+      if (down > rows / 2) lines.push_back(column);
+    }
+    const int row = rows / 2;
+    ASSERT_GE(lines.size(), 5u) << ::testing::PrintToString(cells.Row(row));
+    for (std::size_t i = 3; i + 1 < lines.size(); ++i) {  // the frame's sides aside
+      const int gap = lines[i] - lines[i - 1], before = lines[i - 1] - lines[i - 2];
+      EXPECT_LE(std::abs(gap - before), 1) << ::testing::PrintToString(lines);
+      EXPECT_GE(gap, 2);
+    }
+  }
+}
+
 TEST(CellPlot, FrameAreaAndCrosshair) {
   const DrawnPlot plot(OneCurve("-3", "3", [](Real w) { return Sin(w); }), 100);
   const Cells cells(plot.Model(), 80, 24);

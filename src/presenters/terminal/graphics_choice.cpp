@@ -31,10 +31,17 @@ void ReadCsiAnswer(std::string_view body, char final, TerminalAnswers* answers) 
   } else if (final == 'S' && !body.empty() && body[0] == '?') {
     const std::vector<int> numbers = Parameters(body.substr(1));
     // The current size, then the largest the terminal can be set to: the larger is the limit.
-    if (numbers.size() == 4 && numbers[0] == 2 && numbers[1] == 0 && numbers[2] > 0 && numbers[3] > 0 &&
-        int64_t(numbers[2]) * numbers[3] > int64_t(answers->sixelWidth) * answers->sixelHeight) {
+    // The current size, then the largest the terminal can be set to: the larger is the limit,
+    // the smaller the area pictures are drawn over now.
+    if (numbers.size() != 4 || numbers[0] != 2 || numbers[1] != 0 || numbers[2] <= 0 || numbers[3] <= 0) return;
+    const int64_t size = int64_t(numbers[2]) * numbers[3];
+    if (size > int64_t(answers->sixelWidth) * answers->sixelHeight) {
       answers->sixelWidth = numbers[2];
       answers->sixelHeight = numbers[3];
+    }
+    if (answers->sixelAreaWidth == 0 || size < int64_t(answers->sixelAreaWidth) * answers->sixelAreaHeight) {
+      answers->sixelAreaWidth = numbers[2];
+      answers->sixelAreaHeight = numbers[3];
     }
   } else if (final == 'y' && !body.empty() && body[0] == '?') {
     const std::vector<int> numbers = Parameters(body.substr(1));
@@ -58,7 +65,7 @@ std::optional<Graphics> GraphicsNamed(std::string_view name) {
   if (name == "kitty") return Graphics::kKitty;
   if (name == "iterm2") return Graphics::kIterm2;
   if (name == "sixel") return Graphics::kSixel;
-  if (name == "symbols") return Graphics::kSymbols;
+  if (name == "symbols" || name == "ascii") return Graphics::kSymbols;  // ascii: symbols, as CellCharactersFor says
   return std::nullopt;
 }
 

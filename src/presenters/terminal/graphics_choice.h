@@ -11,7 +11,7 @@ namespace traccia {
 
 enum class Graphics { kKitty, kIterm2, kSixel, kSymbols };
 
-// kitty, iterm2, sixel or symbols; nullopt for any other name.
+// kitty, iterm2, sixel or symbols (and ascii, symbols in ASCII); nullopt for any other name.
 std::optional<Graphics> GraphicsNamed(std::string_view name);
 const char* GraphicsName(Graphics graphics);
 
@@ -35,7 +35,8 @@ struct TerminalAnswers {
   bool kittyGraphics = false;  // the query was answered OK
   int cellWidth = 0, cellHeight = 0;      // CSI 16 t
   int windowWidth = 0, windowHeight = 0;  // CSI 14 t, the text area in pixels
-  int sixelWidth = 0, sixelHeight = 0;    // XTSMGRAPHICS: CSI ? 2 ; 0 ; W ; H S
+  int sixelWidth = 0, sixelHeight = 0;    // XTSMGRAPHICS: CSI ? 2 ; 0 ; W ; H S, the larger
+  int sixelAreaWidth = 0, sixelAreaHeight = 0;  // and the smaller: the current area, the window's
   // CSI ? 1016 ; Ps $ y with Ps 1, 2 or 3: the mode is known (set, reset, or always set), so
   // that a report after it is turned on is in pixels. Unanswered, the reports stay in cells,
   // which pixel reports could not be told from.

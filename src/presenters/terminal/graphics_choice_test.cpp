@@ -90,11 +90,13 @@ TEST(GraphicsChoice, TheLargestSixelPicture) {
     const char* bytes;
     int width, height;
     bool complete;
+    int areaWidth = 0, areaHeight = 0;  // the current size, the window's
   } cases[] = {
-      {"\x1b[?2;0;1000;1000S\x1b[?62;4c", 1000, 1000, true},
-      {"\x1b[?2;0;600;520S", 600, 520, true},
-      {"\x1b[?2;0;480;325S\x1b[?2;0;1000;1000S", 1000, 1000, true},  // the current size, then the largest
-      {"\x1b[?2;0;480;325S\x1b[?2;3;0S", 480, 325, true},
+      {"\x1b[?2;0;1000;1000S\x1b[?62;4c", 1000, 1000, true, 1000, 1000},
+      {"\x1b[?2;0;600;520S", 600, 520, true, 600, 520},
+      // the current size, then the largest
+      {"\x1b[?2;0;480;325S\x1b[?2;0;1000;1000S", 1000, 1000, true, 480, 325},
+      {"\x1b[?2;0;480;325S\x1b[?2;3;0S", 480, 325, true, 480, 325},
       {"\x1b[?2;3;0S\x1b[?62;4c", 0, 0, true},  // a failure
       {"\x1b[?1;0;256S", 0, 0, true},            // the colour registers
       {"\x1b[?2;0;600", 0, 0, false},             // still coming
@@ -106,6 +108,8 @@ TEST(GraphicsChoice, TheLargestSixelPicture) {
     const TerminalAnswers answers = ReadAnswers(c.bytes, &keys, &consumed);
     EXPECT_EQ(answers.sixelWidth, c.width);
     EXPECT_EQ(answers.sixelHeight, c.height);
+    EXPECT_EQ(answers.sixelAreaWidth, c.areaWidth);
+    EXPECT_EQ(answers.sixelAreaHeight, c.areaHeight);
     EXPECT_EQ(keys, "");
     EXPECT_EQ(consumed == std::string(c.bytes).size(), c.complete);
   }
@@ -143,7 +147,8 @@ TEST(GraphicsChoice, AnswersChooseKittyThenSixelElseSymbols) {
   answers.kittyGraphics = true;
   EXPECT_EQ(PlanFromAnswers(answers, QueryRoute::kDirect).graphics, Graphics::kKitty);
   for (const char* name : {"kitty", "sixel", "iterm2", "symbols"}) EXPECT_STREQ(GraphicsName(*GraphicsNamed(name)), name);
-  EXPECT_EQ(GraphicsNamed("ascii"), std::nullopt);
+  EXPECT_EQ(GraphicsNamed("ascii"), Graphics::kSymbols);
+  EXPECT_EQ(GraphicsNamed("braille"), std::nullopt);
 }
 
 }  // namespace

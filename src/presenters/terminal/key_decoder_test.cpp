@@ -72,6 +72,34 @@ TEST(KeyDecoder, KeysAsThePcKeyboardGivesThem) {
       // Alt with _ and G typed, nothing more: Esc, then the keys.
       {"\x1b_G", true, 1, Kind::kKey, Key::Character(keys::kEsc)},
       {"\x1b_", true, 1, Kind::kKey, Key::Character(keys::kEsc)},
+      {"\x1bP", false, 0, Kind::kKey, {}},  // a DCS answer may follow
+      {"\x1bP", true, 1, Kind::kKey, Key::Character(keys::kEsc)},
+      // 8-bit introducers read as their 7-bit forms: never keys but for the arrows.
+      {"\x9b?62;4c", false, 7, Kind::kAnswer, {}},
+      {"\x9b" "A", false, 2, Kind::kKey, Key::Extended(keys::kScanUp)},
+      {"\x8f" "D", false, 2, Kind::kKey, Key::Extended(keys::kScanLeft)},
+      {"\x9b", false, 0, Kind::kKey, {}},
+      {"\x9b", true, 1, Kind::kAnswer, {}},
+      {"\x9b\r", false, 1, Kind::kAnswer, {}},
+      {"\x90>|xterm(390)\x9c", false, 14, Kind::kAnswer, {}},
+      {"\x9d" "11;rgb:0/0/0\x07", false, 14, Kind::kAnswer, {}},
+      {"\x9f" "Gi=31;OK\x1b\\", false, 11, Kind::kAnswer, {}},
+      // Replies malformed or cut short are dropped whole: their tails are no keys.
+      {"\x1b[<0;-5;-5M", false, 11, Kind::kAnswer, {}},
+      {"\x1b[<0;5;5", true, 8, Kind::kAnswer, {}},
+      {"\x1b[<0;5;5\r", false, 8, Kind::kAnswer, {}},   // Enter after it is Enter
+      {"\x1b[M !!", false, 6, Kind::kAnswer, {}},        // an X10 mouse report
+      {"\x1b[M !", false, 0, Kind::kKey, {}},
+      {"\x1b[M !", true, 5, Kind::kAnswer, {}},
+      {"\x1b[1;5", true, 5, Kind::kAnswer, {}},
+      {"\x1b[", true, 2, Kind::kAnswer, {}},
+      {"\x1b[1$5A", false, 6, Kind::kAnswer, {}},        // a parameter after an intermediate
+      {"\x1b[1\x1b[A", false, 3, Kind::kAnswer, {}},     // cut short by the next sequence
+      {"\x1b_Gi=31;OK", true, 10, Kind::kAnswer, {}},
+      {"\x1b_Gi=31;OK\r", false, 10, Kind::kAnswer, {}},
+      {"\x1b_Gi=31;OK\x1b[A", false, 10, Kind::kAnswer, {}},
+      {"\x1bP1$r0m\x1b\\", false, 9, Kind::kAnswer, {}},
+      {"\x1b]11;rgb:0/0/0", true, 14, Kind::kAnswer, {}},
   };
   for (const DecodeCase& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(std::string(c.bytes)) + (c.complete ? " complete" : ""));
@@ -141,7 +169,10 @@ TEST(KeyDecoder, AnswersAmongKeysAreDroppedAndTheKeysKept) {
   } cases[] = {
       {"1\x1b_Gi=31;OK\x1b\\\x1b[6;16;8t\x1b[4;400;640t\x1b[?62;4c\r", {'1', keys::kEnter}},
       {"\x1b[D\x1b[?1;0;1024S\x1b[C", {keys::kScanLeft, keys::kScanRight}},
-      {"\x1b_G" + std::string(5000, 'x'), {}},  // Esc, _, G and the x's
+      // Stray replies, 8-bit, malformed or cut short, before a key: only the key.
+      {"\x9b?62;4c\x9b<0;-5;-5M\x1b[M !!1\x1b_Gi=31;OK\x1b[<0;5\x1b[?62;4\r", {'1', keys::kEnter}},
+      // A reply longer than any a terminal gives is dropped as far as the longest one.
+      {"\x1b_G" + std::string(5000, 'x'), {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.typed.substr(0, 40)));
@@ -153,10 +184,7 @@ TEST(KeyDecoder, AnswersAmongKeysAreDroppedAndTheKeysKept) {
       typed.erase(0, used);
     }
     std::vector<uint8_t> expected = c.codes;
-    if (expected.empty()) {
-      expected = {keys::kEsc, '_', 'G'};
-      expected.resize(5003, 'x');
-    }
+    if (expected.empty()) expected.resize(5003 - 4096, 'x');
     EXPECT_EQ(codes, expected);
   }
 }

@@ -17,7 +17,16 @@ TEST(PictureArea, TheLargest4To3AreaOffTheLastRow) {
       {{200, 31, 8, 16}, {80, 30, 640, 480}},    // a wide window: the height still limits
       {{100, 60, 10, 20}, {100, 38, 1000, 750}},  // the width limits it
       {{80, 25, 9, 17}, {61, 24, 544, 408}},
-      {{80, 25, 0, 0}, {80, 24, 640, 480}},      // no cell size: scale 1
+      // No cell size: within the cells at a cautious size, at most scale 1.
+      {{80, 25, 0, 0}, {64, 24, 384, 288}},
+      {{200, 62, 0, 0}, {107, 40, 640, 480}},
+      {{80, 25, 0, 0}, {69, 24, 480, 360}, {0, 0, 7, 15}},  // over cells of a stated area: 600 x 390
+      {{80, 25, 0, 0}, {69, 24, 480, 360}, {1000, 1000, 7, 15}},
+      // Whatever the terminal claims, no picture beyond the largest screen.
+      {{80, 25, 200, 400}, {29, 11, 5760, 4320}},
+      {{400, 160, 162, 406}, {36, 11, 5760, 4320}},
+      {{30000, 30000, 200, 400}, {29, 11, 5760, 4320}, {100000, 100000}},
+      {{400, 200, 180, 400}, {8, 3, 1333, 999}, {2000, 1000}},  // or the smaller the terminal states
       {{200, 80, 6, 13}, {167, 58, 1000, 750}, {1000, 1000}},  // xterm's largest picture
       {{200, 80, 6, 13}, {134, 47, 800, 600}, {1000, 600}},
       {{80, 25, 6, 13}, {70, 24, 416, 312}, {1000, 1000}},     // within it

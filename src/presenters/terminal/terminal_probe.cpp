@@ -128,6 +128,10 @@ TerminalProbe ProbeTerminal(std::optional<Graphics> forced) {
                          &probe.geometry.cellWidth, &probe.geometry.cellHeight);
     }
   }
+  // Still unknown: the area the terminal said it draws pictures over bounds the picture.
+  if (probe.geometry.cellWidth == 0)
+    CellSizeFromWindow(answers.sixelAreaWidth, answers.sixelAreaHeight, probe.geometry.columns, probe.geometry.rows,
+                       &probe.limit.statedCellWidth, &probe.limit.statedCellHeight);
   return probe;
 }
 

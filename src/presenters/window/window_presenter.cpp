@@ -31,6 +31,8 @@ static_assert(SDL_SCANCODE_RETURN == usage::kEnter && SDL_SCANCODE_ESCAPE == usa
 constexpr uint64_t kLongPauseMs = 50;
 // How often a wait asks whether the program has been ended elsewhere.
 constexpr int kElsewhereCheckMs = 50;
+// How often keys from elsewhere are looked for: a held arrow's repeats.
+constexpr int kKeysElsewhereCheckMs = 15;
 
 bool Failed(std::string* error, const std::string& reason = SDL_GetError()) {
   *error = "cannot open the graphics screen: " + reason;
@@ -252,8 +254,13 @@ std::optional<Key> WindowPresenter::WaitKey(const Display& display) {
   for (;;) {
     if (const std::optional<Key> key = keys_.Take()) return key;
     if (closed_) return std::nullopt;
+    // One key at a time, and only here: one taken in a pause, or ahead, could be left in this
+    // queue once the plot has ended, and lost to the dialogue.
+    if (keysElsewhere_)
+      if (const std::optional<Key> key = keysElsewhere_()) return key;
     Show(display);
-    HandleEvents(BlinkTimeout(display));
+    const int blink = BlinkTimeout(display);
+    HandleEvents(!keysElsewhere_ ? blink : blink < 0 ? kKeysElsewhereCheckMs : std::min(blink, kKeysElsewhereCheckMs));
   }
 }
 

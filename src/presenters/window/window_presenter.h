@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,6 +45,7 @@ class WindowPresenter : public Presenter {
   void StopTone() override { tone_.Stop(); }
   bool Finish(const Display& display, std::string* error) override;
   ExitStatus InputEndStatus() const override { return ExitStatus::kStopped; }  // the window was closed
+  void TakeKeysAlsoFrom(std::function<std::optional<Key>()> source) override { keysElsewhere_ = std::move(source); }
 
   // Shows the display: the texture is updated only when the display or the cursor changed,
   // and the window presented only when something new is to be seen.
@@ -69,6 +71,7 @@ class WindowPresenter : public Presenter {
   SdlSpeaker tone_;
 
   KeyboardBuffer keys_;  // full at 15 keys while the program pauses
+  std::function<std::optional<Key>()> keysElsewhere_;  // taken one at a time, in WaitKey alone
   bool closed_ = false;
   bool hidden_ = false;
   std::vector<uint8_t> shown_;  // the colour indexes the texture holds
