@@ -13,12 +13,15 @@ namespace {
 
 constexpr std::string_view kGraphics[] = {"kitty", "sixel", "iterm2", "symbols"};
 
+constexpr OptionWord kSonifyOption = {.name = "--sonify", .help = "each crosshair step sounds the ordinates as tones"};
+
 constexpr OptionWord kProgramOptions[] = {
     {.name = "--display", .choices = kDisplayNames, .help = "where the program runs (or TRACCIA_DISPLAY)"},
     {.name = "--graphics", .choices = kGraphics,
      .help = "the terminal's pictures (or TRACCIA_GRAPHICS)"},
     {.name = "--scale", .value = "N", .least = 1, .most = 16,
      .help = "the window's size: N times 640 x 480 (1 to 16)"},
+    kSonifyOption,
 };
 constexpr OptionWord kSampleOptions[] = {
     {.name = "--from", .value = "LEFT", .required = true, .help = "the left end of the domain"},
@@ -35,6 +38,7 @@ constexpr OptionWord kPlotOptions[] = {
 constexpr OptionWord kReplayOptions[] = {
     {.name = "--out", .value = "DIR", .required = true,
      .help = "the folder of the snapshots, events.log and end"},
+    kSonifyOption,
 };
 constexpr OptionWord kStandard[] = {
     {.name = "--help", .help = "display this help and exit", .alias = "-h"},

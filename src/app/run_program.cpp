@@ -9,8 +9,9 @@
 
 namespace traccia {
 
-int RunProgram(Presenter& presenter) {
+int RunProgram(Presenter& presenter, bool sonify) {
   Devices devices(presenter);
+  devices.sonify = sonify;
   ExitStatus status = RunDialogue(devices);
   std::string error;
   if (!presenter.Finish(devices.display, &error)) return Fail(ExitStatus::kUsage, error);

@@ -6,7 +6,8 @@
 namespace traccia {
 
 // The whole program, the dialogue cycle, on the presenter's keys; prints why it ended when
-// that is not the user's own N, and gives the exit status.
-int RunProgram(Presenter& presenter);
+// that is not the user's own N, and gives the exit status. With sonify, each step of the
+// plot's crosshair sounds the ordinates under it.
+int RunProgram(Presenter& presenter, bool sonify = false);
 
 }  // namespace traccia
