@@ -110,10 +110,11 @@ TEST(CommandLine, HelpListsEveryOptionInTheGnuForm) {
     std::vector<std::string> lines;  // how some lines begin
   } cases[] = {
       {"", {"      --display=auto|terminal|window", "      --graphics=kitty|sixel|iterm2|symbols", "      --scale=N ",
-            "  -h, --help ", "      --version ", "  eval ", "  sample ", "  plot ", "  replay "}},
+            "      --sonify ", "  -h, --help ", "      --version ", "  eval ", "  sample ", "  plot ", "  replay "}},
       {"sample", {"      --from=LEFT ", "      --to=RIGHT ", "  -h, --help "}},
-      {"plot", {"      --from=LEFT ", "      --to=RIGHT ", "      --cursor=K ", "  -o FILE.png|FILE.svg|- ", "  -h, --help "}},
-      {"replay", {"      --out=DIR ", "  -h, --help "}},
+      {"plot", {"      --from=LEFT ", "      --to=RIGHT ", "      --cursor=K ", "  -o FILE.png|FILE.svg|FILE.wav|-\n",
+                "      --duration=S ", "  -h, --help "}},
+      {"replay", {"      --out=DIR ", "      --sonify ", "  -h, --help "}},
       {"eval", {"  -h, --help "}},
   };
   for (const auto& c : cases) {

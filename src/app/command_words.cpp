@@ -32,8 +32,10 @@ constexpr OptionWord kPlotOptions[] = {
     kSampleOptions[1],
     {.name = "--cursor", .value = "K", .least = 0, .most = kSampleCount - 1,
      .help = "the crosshair's sample, 0 to 200 (100 by default)"},
-    {.name = "-o", .value = "FILE.png|FILE.svg|-", .required = true,
-     .help = "the PNG or SVG to write; - for standard output"},
+    {.name = "-o", .value = "FILE.png|FILE.svg|FILE.wav|-", .required = true,
+     .help = "the PNG, SVG or WAV; - for standard output"},
+    {.name = "--duration", .value = "S", .least = 2, .most = 20,
+     .help = "a WAV's length: S seconds, 2 to 20 (5 by default)"},
 };
 constexpr OptionWord kReplayOptions[] = {
     {.name = "--out", .value = "DIR", .required = true,
@@ -83,7 +85,10 @@ constexpr CommandWords kCommands[] = {
      .description =
          "Draws the plot with the crosshair on sample K into an indexed PNG whose\n"
          "pixel indexes are the colour numbers of the PC palette, or, for a FILE\n"
-         "ending in .svg, into an SVG document of the same plot as vectors.\n",
+         "ending in .svg, into an SVG document of the same plot as vectors. A FILE\n"
+         "ending in .wav is the plot heard: its samples from left to right, their\n"
+         "pitch rising with the ordinate from 200 Hz to 1600 Hz, a tick where a curve\n"
+         "crosses the w axis; mono for one curve, curve 1 left and 2 right for two.\n",
      .options = kPlotOptions,
      .run = RunPlotCommand},
     {.name = "replay",

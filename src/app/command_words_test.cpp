@@ -14,11 +14,11 @@ namespace {
 
 TEST(CommandWords, UsageLinesComeFromTheWords) {
   const std::pair<std::string_view, std::string> cases[] = {
-      {"", "traccia [--display=auto|terminal|window] [--graphics=kitty|sixel|iterm2|symbols] [--scale N]"},
+      {"", "traccia [--display=auto|terminal|window] [--graphics=kitty|sixel|iterm2|symbols] [--scale N] [--sonify]"},
       {"eval", "traccia eval [--] [TEXT...]"},
       {"sample", "traccia sample EXPR1 [EXPR2] --from LEFT --to RIGHT"},
-      {"plot", "traccia plot EXPR1 [EXPR2] --from LEFT --to RIGHT [--cursor K] -o FILE.png|FILE.svg|-"},
-      {"replay", "traccia replay SCRIPT --out DIR"},
+      {"plot", "traccia plot EXPR1 [EXPR2] --from LEFT --to RIGHT [--cursor K] -o FILE.png|FILE.svg|FILE.wav|- [--duration S]"},
+      {"replay", "traccia replay SCRIPT --out DIR [--sonify]"},
   };
   for (const auto& [name, usage] : cases) {
     ASSERT_NE(FindCommand(name), nullptr) << name;

@@ -7,6 +7,8 @@
 #include "app/commands.h"
 #include "app/plot_picture.h"
 #include "app/sample_request.h"
+#include "dialogue/curves_to_plot.h"
+#include "exports/plot_sound.h"
 #include "exports/plot_svg.h"
 #include "png/png.h"
 #include "plotter/cursor.h"
@@ -15,13 +17,17 @@ namespace traccia {
 
 namespace {
 
-// FILE.svg, in any case, is the plot as vectors; anything else, "-" too, an indexed PNG.
-bool IsSvgName(const std::string& path) {
-  if (path.size() < 4) return false;
-  std::string ending = path.substr(path.size() - 4);
+// FILE.svg, in any case, is the plot as vectors, FILE.wav the plot heard; anything else, "-"
+// too, an indexed PNG.
+bool HasEnding(const std::string& path, std::string_view wanted) {
+  if (path.size() < wanted.size()) return false;
+  std::string ending = path.substr(path.size() - wanted.size());
   for (char& c : ending) c = char(std::tolower(static_cast<unsigned char>(c)));
-  return ending == ".svg";
+  return ending == wanted;
 }
+bool IsSvgName(const std::string& path) { return HasEnding(path, ".svg"); }
+
+constexpr int kDefaultSeconds = 5;
 
 }  // namespace
 
@@ -37,6 +43,16 @@ int RunPlotCommand(const ParsedArguments& parsed) {
   std::string error;
   if (!SampleFromArguments(parsed, &request, &error)) return Fail(ExitStatus::kUsage, error);
   const std::string& path = parsed.options.at("-o");
+  const auto duration = parsed.options.find("--duration");
+  if (HasEnding(path, ".wav")) {
+    int seconds = kDefaultSeconds;
+    if (duration != parsed.options.end()) {
+      std::from_chars(duration->second.data(), duration->second.data() + duration->second.size(), seconds);
+    }
+    if (!WritePlotWav(path, CurvesToPlot(request), seconds, &error)) return Fail(ExitStatus::kUsage, error);
+    return StatusCode(ExitStatus::kStopped);
+  }
+  if (duration != parsed.options.end()) return UsageError("plot", "--duration is for a FILE.wav");
   PlotPicture picture = DrawPlotPicture(request, cursor);
   // Like replay's unwritable folder: an output the command cannot make is the caller's to fix.
   // The picture is not needed after: its rows are packed in its own pixels.
