@@ -109,7 +109,7 @@ TEST(CommandLine, HelpListsEveryOptionInTheGnuForm) {
     std::string command;
     std::vector<std::string> lines;  // how some lines begin
   } cases[] = {
-      {"", {"      --display=auto|terminal|window", "      --graphics=kitty|sixel|iterm2|symbols", "      --scale=N ",
+      {"", {"      --display=auto|terminal|window|text", "      --graphics=kitty|sixel|iterm2|symbols", "      --scale=N ",
             "      --sonify ", "  -h, --help ", "      --version ", "  eval ", "  sample ", "  plot ", "  replay "}},
       {"sample", {"      --from=LEFT ", "      --to=RIGHT ", "  -h, --help "}},
       {"plot", {"      --from=LEFT ", "      --to=RIGHT ", "      --cursor=K ", "  -o FILE.png|FILE.svg|FILE.wav|-\n",

@@ -14,7 +14,7 @@ namespace {
 
 TEST(CommandWords, UsageLinesComeFromTheWords) {
   const std::pair<std::string_view, std::string> cases[] = {
-      {"", "traccia [--display=auto|terminal|window] [--graphics=kitty|sixel|iterm2|symbols] [--scale N] [--sonify]"},
+      {"", "traccia [--display=auto|terminal|window|text] [--graphics=kitty|sixel|iterm2|symbols] [--scale N] [--sonify]"},
       {"eval", "traccia eval [--] [TEXT...]"},
       {"sample", "traccia sample EXPR1 [EXPR2] --from LEFT --to RIGHT"},
       {"plot", "traccia plot EXPR1 [EXPR2] --from LEFT --to RIGHT [--cursor K] -o FILE.png|FILE.svg|FILE.wav|- [--duration S]"},
@@ -59,8 +59,8 @@ TEST(CommandWords, OptionValuesAreChecked) {
     std::string error;  // "" for a value taken
   } cases[] = {
       {program, "--display", "window", ""},
-      {program, "--display", "tv", "unknown display 'tv': use auto, terminal or window"},
-      {program, "--display", "", "unknown display '': use auto, terminal or window"},
+      {program, "--display", "tv", "unknown display 'tv': use auto, terminal, window or text"},
+      {program, "--display", "", "unknown display '': use auto, terminal, window or text"},
       {program, "--graphics", "symbols", ""},
       {program, "--graphics", "ascii", "unknown graphics 'ascii': use kitty, sixel, iterm2 or symbols"},
       {program, "--scale", "1", ""},

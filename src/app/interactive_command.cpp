@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// traccia [--display=auto|terminal|window] [--graphics=PROTOCOL] [--scale N]: the program for a user.
+// traccia [--display=auto|terminal|window|text] [--graphics=PROTOCOL] [--scale N]: the program for a user.
 #include <charconv>
 #include <cstdlib>
 
