@@ -22,9 +22,9 @@ function __traccia_offers -a command option
     return 0
 end
 
-# PNG and SVG files and folders, as bash's completion offers them.
+# PNG, SVG and WAV files and folders, as bash's completion offers them.
 function __traccia_picture_files
-    string match -r -- '^[^\t]*(?:\.png|\.svg|/)(?:\t.*)?$' (__fish_complete_suffix .png)
+    string match -r -- '^[^\t]*(?:\.png|\.svg|\.wav|/)(?:\t.*)?$' (__fish_complete_suffix .png)
 end
 
 complete -c traccia -f
@@ -33,11 +33,14 @@ complete -c traccia -n 'test (count (commandline -opc)) -eq 1' -a sample -d 'sam
 complete -c traccia -n 'test (count (commandline -opc)) -eq 1' -a plot -d 'draw the plot into a PNG file'
 complete -c traccia -n 'test (count (commandline -opc)) -eq 1' -a replay -d 'run the program headless on scripted keys'
 
-complete -c traccia -n '__traccia_offers "" --display' -l display -x -a 'auto terminal window' -d 'where the program runs'
+complete -c traccia -n '__traccia_offers "" --display' -l display -x -a 'auto terminal window text' -d 'where the program runs'
 complete -c traccia -n '__traccia_offers "" --graphics' -l graphics -x -a 'kitty sixel iterm2 symbols' \
     -d "the terminal's picture protocol"
 complete -c traccia -n '__traccia_offers "" --scale' -l scale -x -a '(seq 1 16)' -d "the window's starting scale"
 complete -c traccia -n '__traccia_offers "" --version' -l version -d 'show the version'
+for command in replay ""
+    complete -c traccia -n "__traccia_offers '$command' --sonify" -l sonify -d 'sound each crosshair step'
+end
 
 for command in eval sample plot replay ""
     complete -c traccia -n "__traccia_offers '$command' --help" -l help -d 'show the usage'
@@ -48,7 +51,8 @@ for command in sample plot
 end
 complete -c traccia -n '__traccia_offers plot --cursor' -l cursor -x -d 'the sample the crosshair is on (0 to 200)'
 complete -c traccia -n '__traccia_offers plot -o' -s o -x -a '(__traccia_picture_files)' \
-    -d 'the PNG or SVG file, - for standard output'
+    -d 'the PNG, SVG or WAV file, - for standard output'
+complete -c traccia -n '__traccia_offers plot --duration' -l duration -x -a '(seq 2 20)' -d "the WAV's length in seconds"
 complete -c traccia -n '__traccia_offers replay --out' -l out -x -a '(__fish_complete_directories)' \
     -d 'the folder of the snapshots'
 complete -c traccia -n 'test "$(__traccia_command)" = replay' -F

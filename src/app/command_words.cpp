@@ -57,7 +57,8 @@ constexpr CommandWords kCommands[] = {
          "input and output are one, and shows the plot there when the terminal shows\n"
          "pictures, else in a window that opens for the plot, else as symbols; with no\n"
          "terminal, everything runs in a window. terminal and window ask for one of\n"
-         "them alone.\n",
+         "them alone. text writes everything as plain lines, for a screen reader or\n"
+         "any terminal; auto gives it to a terminal that cannot move its cursor.\n",
      .options = kProgramOptions,
      .run = RunInteractiveCommand},
     {.name = "eval",

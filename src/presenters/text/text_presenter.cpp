@@ -30,7 +30,9 @@ void GiveBackModes() {
 // of --sonify, have no line.
 constexpr int kBeepHz = 220;
 
-constexpr int kEndingSignals[] = {SIGHUP, SIGTERM, SIGQUIT};
+// Ctrl-C comes as a key, but a SIGINT may still be sent, and a reader of the lines that has gone
+// sends SIGPIPE.
+constexpr int kEndingSignals[] = {SIGHUP, SIGINT, SIGTERM, SIGQUIT, SIGPIPE};
 
 void EndOnSignal(int signal) {
   GiveBackModes();
