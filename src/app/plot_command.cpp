@@ -2,6 +2,7 @@
 #include <cctype>
 #include <charconv>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "app/commands.h"
