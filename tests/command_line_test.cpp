@@ -109,13 +109,14 @@ TEST(CommandLine, HelpListsEveryOptionInTheGnuForm) {
     std::string command;
     std::vector<std::string> lines;  // how some lines begin
   } cases[] = {
-      {"", {"      --display=auto|terminal|window", "      --graphics=kitty|sixel|iterm2|symbols|ascii", "      --scale=N ",
-            "  -h, --help ", "      --version ", "  eval ", "  sample ", "  plot ", "  replay "}},
+      {"", {"      --display=auto|terminal|window|text", "      --graphics=kitty|sixel|iterm2|symbols|ascii",
+            "      --scale=N ", "      --sonify ", "  -h, --help ", "      --version ", "  eval ", "  sample ", "  plot ",
+            "  replay "}},
       {"sample", {"      --from=LEFT ", "      --to=RIGHT ", "  -h, --help "}},
       {"plot",
        {"      --from=LEFT ", "      --to=RIGHT ", "      --cursor=K ", "      --scale=N ", "      --paper ",
-        "      --no-cursor ", "  -o FILE.png|FILE.svg|FILE.pdf|-\n", "  -h, --help "}},
-      {"replay", {"      --out=DIR ", "  -h, --help "}},
+        "      --no-cursor ", "  -o FILE.png|FILE.svg|FILE.pdf|FILE.wav|-\n", "      --duration=S ", "  -h, --help "}},
+      {"replay", {"      --out=DIR ", "      --sonify ", "  -h, --help "}},
       {"eval", {"  -h, --help "}},
   };
   for (const auto& c : cases) {

@@ -41,7 +41,7 @@ TEST(InteractiveCommand, MalformedDisplayOptionsAreUsageErrors) {
     std::vector<std::string> args;
     std::string err;
   } cases[] = {
-      {{"--display=tv"}, "traccia: unknown display 'tv': use auto, terminal or window\n"},
+      {{"--display=tv"}, "traccia: unknown display 'tv': use auto, terminal, window or text\n"},
       {{"--graphics=braille"}, "traccia: unknown graphics 'braille': use kitty, sixel, iterm2, symbols or ascii\n"},
       {{"--scale", "0"}, "traccia: --scale must be a whole number from 1 to 16\n"},
       {{"--scale=2x"}, "traccia: --scale must be a whole number from 1 to 16\n"},
@@ -55,7 +55,7 @@ TEST(InteractiveCommand, MalformedDisplayOptionsAreUsageErrors) {
   }
   support::RunOptions fromEnvironment;
   fromEnvironment.environment = {"TRACCIA_DISPLAY=tv"};
-  EXPECT_EQ(support::RunTraccia({}, fromEnvironment).err, "traccia: unknown display 'tv': use auto, terminal or window\n");
+  EXPECT_EQ(support::RunTraccia({}, fromEnvironment).err, "traccia: unknown display 'tv': use auto, terminal, window or text\n");
 }
 
 }  // namespace

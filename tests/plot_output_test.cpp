@@ -189,7 +189,7 @@ TEST_F(PlotOutput, FailuresNameThePathAndTheCause) {
 // The format is the extension's, in any case; an unknown one, or none, is refused before
 // anything is written, naming the formats.
 TEST_F(PlotOutput, TheFormatComesFromTheExtension) {
-  const std::string formats = "; the formats are PNG (.png), SVG (.svg) and PDF (.pdf)\n";
+  const std::string formats = "; the formats are PNG (.png), SVG (.svg), PDF (.pdf) and WAV (.wav)\n";
   const struct {
     std::string name;
     std::string error;

@@ -57,12 +57,6 @@ TEST(TerminalFaults, AnswersThatComeLateAreNeverTyped) {
   EXPECT_TRUE(SaneModes(terminal.Modes()));
 }
 
-std::size_t Count(const std::string& text, const std::string& part) {
-  std::size_t count = 0;
-  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
-  return count;
-}
-
 // 2,000 arrow keys written at once at the plot, in every way the terminal shows it: every key
 // is taken (the crosshair ends where they lead it), and frames are skipped while keys wait.
 // With no sound device the beep is the terminal's bell.

@@ -211,7 +211,8 @@ TEST(TerminalPty, PixelReportsWhereTheTerminalKnowsThem) {
 }
 
 // A terminal that cannot show the screen gets nothing written to it: one line on standard
-// error (the same terminal here, so that the line is all it shows), status 1.
+// error (the same terminal here, so that the line is all it shows), status 1. (With
+// --display=auto it gets plain lines instead: text_display_test.cpp.)
 TEST(TerminalPty, TerminalsThatCannotShowTheScreenGetNothing) {
   const fs::path dir = ScratchFolder();
   // A terminfo entry of its own that knows no cursor addressing.
@@ -227,8 +228,6 @@ TEST(TerminalPty, TerminalsThatCannotShowTheScreenGetNothing) {
     const char* error;
   } cases[] = {
       {{"--display=terminal"}, {"TERM=dumb"},
-       "traccia: the terminal 'dumb' cannot show the screen: it cannot move the cursor (try --display=window)"},
-      {{}, {"TERM=dumb", "DISPLAY", "WAYLAND_DISPLAY"},
        "traccia: the terminal 'dumb' cannot show the screen: it cannot move the cursor (try --display=window)"},
       {{"--display=terminal", "--graphics=sixel"}, {"TERM=nocup", terminfo},
        "traccia: the terminal 'nocup' cannot show the screen: it cannot move the cursor (try --display=window)"},

@@ -29,22 +29,25 @@ function __traccia_offers_flag -a command option
     not contains -- $option (commandline -opc)
 end
 
-# PNG, SVG and PDF files and folders, as bash's completion offers them.
+# PNG, SVG, PDF and WAV files and folders, as bash's completion offers them.
 function __traccia_picture_files
-    string match -r -- '^[^\t]*(?:\.png|\.svg|\.pdf|/)(?:\t.*)?$' (__fish_complete_suffix .png)
+    string match -r -- '^[^\t]*(?:\.png|\.svg|\.pdf|\.wav|/)(?:\t.*)?$' (__fish_complete_suffix .png)
 end
 
 complete -c traccia -f
 complete -c traccia -n 'test (count (commandline -opc)) -eq 1' -a eval -d 'evaluate expressions'
 complete -c traccia -n 'test (count (commandline -opc)) -eq 1' -a sample -d 'sample expressions at the 201 abscissae'
-complete -c traccia -n 'test (count (commandline -opc)) -eq 1' -a plot -d 'draw the plot into a PNG file'
+complete -c traccia -n 'test (count (commandline -opc)) -eq 1' -a plot -d 'draw the plot into a PNG, SVG, PDF or WAV file'
 complete -c traccia -n 'test (count (commandline -opc)) -eq 1' -a replay -d 'run the program headless on scripted keys'
 
-complete -c traccia -n '__traccia_offers "" --display' -l display -x -a 'auto terminal window' -d 'where the program runs'
+complete -c traccia -n '__traccia_offers "" --display' -l display -x -a 'auto terminal window text' -d 'where the program runs'
 complete -c traccia -n '__traccia_offers "" --graphics' -l graphics -x -a 'kitty sixel iterm2 symbols ascii' \
     -d "the terminal's picture protocol"
 complete -c traccia -n '__traccia_offers "" --scale' -l scale -x -a '(seq 1 16)' -d "the window's starting scale"
 complete -c traccia -n '__traccia_offers "" --version' -l version -d 'show the version'
+for command in replay ""
+    complete -c traccia -n "__traccia_offers '$command' --sonify" -l sonify -d 'sound each crosshair step'
+end
 
 for command in eval sample plot replay ""
     complete -c traccia -n "__traccia_offers '$command' --help" -l help -d 'show the usage'
@@ -59,7 +62,8 @@ complete -c traccia -n '__traccia_offers plot --scale' -l scale -x -a '(seq 1 8)
 complete -c traccia -n '__traccia_offers_flag plot --paper' -l paper -d 'ink on white paper'
 complete -c traccia -n '__traccia_offers_flag plot --no-cursor' -l no-cursor -d 'without the crosshair and the readout'
 complete -c traccia -n '__traccia_offers plot -o' -s o -x -a '(__traccia_picture_files)' \
-    -d 'the PNG, SVG or PDF file, - for standard output'
+    -d 'the PNG, SVG, PDF or WAV file, - for standard output'
+complete -c traccia -n '__traccia_offers plot --duration' -l duration -x -a '(seq 2 20)' -d "the WAV's length in seconds"
 complete -c traccia -n '__traccia_offers replay --out' -l out -x -a '(__fish_complete_directories)' \
     -d 'the folder of the snapshots'
 complete -c traccia -n 'test "$(__traccia_command)" = replay' -F

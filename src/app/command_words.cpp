@@ -14,12 +14,15 @@ namespace {
 
 constexpr std::string_view kGraphics[] = {"kitty", "sixel", "iterm2", "symbols", "ascii"};
 
+constexpr OptionWord kSonifyOption = {.name = "--sonify", .help = "each crosshair step sounds the ordinates as tones"};
+
 constexpr OptionWord kProgramOptions[] = {
     {.name = "--display", .choices = kDisplayNames, .help = "where the program runs (or TRACCIA_DISPLAY)"},
     {.name = "--graphics", .choices = kGraphics,
      .help = "the terminal's pictures (or TRACCIA_GRAPHICS)"},
     {.name = "--scale", .value = "N", .least = 1, .most = 16,
      .help = "the window's size: N times 640 x 480 (1 to 16)"},
+    kSonifyOption,
 };
 constexpr OptionWord kSampleOptions[] = {
     {.name = "--from", .value = "LEFT", .required = true, .help = "the left end of the domain"},
@@ -34,12 +37,15 @@ constexpr OptionWord kPlotOptions[] = {
      .help = "pixels N x N, pages N times larger (1 to 8)"},
     {.name = "--paper", .help = "ink on white paper, for printing"},
     {.name = "--no-cursor", .help = "without the crosshair and the readout"},
-    {.name = "-o", .value = "FILE.png|FILE.svg|FILE.pdf|-", .required = true,
+    {.name = "-o", .value = "FILE.png|FILE.svg|FILE.pdf|FILE.wav|-", .required = true,
      .help = "the file to write; - for a PNG on standard output"},
+    {.name = "--duration", .value = "S", .least = 2, .most = 20,
+     .help = "a WAV's length: S seconds, 2 to 20 (5 by default)"},
 };
 constexpr OptionWord kReplayOptions[] = {
     {.name = "--out", .value = "DIR", .required = true,
      .help = "the folder of the snapshots, events.log and end"},
+    kSonifyOption,
 };
 constexpr OptionWord kStandard[] = {
     {.name = "--help", .help = "display this help and exit", .alias = "-h"},
@@ -56,7 +62,8 @@ constexpr CommandWords kCommands[] = {
          "input and output are one, and shows the plot there when the terminal shows\n"
          "pictures, else in a window that opens for the plot, else as symbols; with no\n"
          "terminal, everything runs in a window. terminal and window ask for one of\n"
-         "them alone.\n",
+         "them alone. text writes everything as plain lines, for a screen reader or\n"
+         "any terminal; auto gives it to a terminal that cannot move its cursor.\n",
      .options = kProgramOptions,
      .run = RunInteractiveCommand},
     {.name = "eval",
@@ -81,7 +88,7 @@ constexpr CommandWords kCommands[] = {
      .run = RunSampleCommand},
     {.name = "plot",
      .operands = "EXPR1 [EXPR2]",
-     .summary = "draw the plot into a PNG, SVG or PDF file",
+     .summary = "draw the plot into a PNG, SVG, PDF or WAV file",
      .description =
          "Draws the plot with the crosshair on sample K into a file whose format is\n"
          "the extension of its name, in any case (another one is refused):\n"
@@ -89,6 +96,9 @@ constexpr CommandWords kCommands[] = {
          "        colour numbers of the PC palette (on paper, of the paper's inks)\n"
          "  .svg  an SVG document of the same plot as vectors\n"
          "  .pdf  a one-page PDF of the same plot as vectors\n"
+         "  .wav  the plot heard: its samples from left to right, their pitch rising\n"
+         "        with the ordinate from 200 Hz to 1600 Hz, a tick where a curve crosses\n"
+         "        the w axis; mono for one curve, curve 1 left and 2 right for two\n"
          "and - writes the PNG to standard output. The texts of an SVG or PDF can be\n"
          "found, selected and copied.\n"
          "\n"

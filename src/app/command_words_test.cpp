@@ -14,13 +14,13 @@ namespace {
 
 TEST(CommandWords, UsageLinesComeFromTheWords) {
   const std::pair<std::string_view, std::string> cases[] = {
-      {"", "traccia [--display=auto|terminal|window] [--graphics=kitty|sixel|iterm2|symbols|ascii] [--scale N]"},
+      {"", "traccia [--display=auto|terminal|window|text] [--graphics=kitty|sixel|iterm2|symbols|ascii] [--scale N] [--sonify]"},
       {"eval", "traccia eval [--] [TEXT...]"},
       {"sample", "traccia sample EXPR1 [EXPR2] --from LEFT --to RIGHT"},
       {"plot",
        "traccia plot EXPR1 [EXPR2] --from LEFT --to RIGHT [--cursor K] [--scale N] [--paper] [--no-cursor] -o "
-       "FILE.png|FILE.svg|FILE.pdf|-"},
-      {"replay", "traccia replay SCRIPT --out DIR"},
+       "FILE.png|FILE.svg|FILE.pdf|FILE.wav|- [--duration S]"},
+      {"replay", "traccia replay SCRIPT --out DIR [--sonify]"},
   };
   for (const auto& [name, usage] : cases) {
     ASSERT_NE(FindCommand(name), nullptr) << name;
@@ -61,8 +61,8 @@ TEST(CommandWords, OptionValuesAreChecked) {
     std::string error;  // "" for a value taken
   } cases[] = {
       {program, "--display", "window", ""},
-      {program, "--display", "tv", "unknown display 'tv': use auto, terminal or window"},
-      {program, "--display", "", "unknown display '': use auto, terminal or window"},
+      {program, "--display", "tv", "unknown display 'tv': use auto, terminal, window or text"},
+      {program, "--display", "", "unknown display '': use auto, terminal, window or text"},
       {program, "--graphics", "symbols", ""},
       {program, "--graphics", "ascii", ""},
       {program, "--graphics", "braille", "unknown graphics 'braille': use kitty, sixel, iterm2, symbols or ascii"},

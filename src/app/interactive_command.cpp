@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// traccia [--display=auto|terminal|window] [--graphics=PROTOCOL] [--scale N]: the program for a user.
+// traccia [--display=auto|terminal|window|text] [--graphics=PROTOCOL] [--scale N]: the program for a user.
 #include <charconv>
 #include <cstdlib>
 
@@ -49,7 +49,7 @@ int RunInteractiveCommand(const ParsedArguments& parsed) {
   if (!ReadRequest(parsed, &request, &error)) return Fail(ExitStatus::kUsage, error);
   std::unique_ptr<Presenter> presenter = MakePresenter(std::move(request), &error);
   if (presenter == nullptr) return Fail(ExitStatus::kNoScreen, error);
-  return RunProgram(*presenter);
+  return RunProgram(*presenter, parsed.options.contains("--sonify"));
 }
 
 }  // namespace traccia

@@ -10,6 +10,7 @@
 #include "app/split_presenter.h"
 #include "presenters/headless/headless_presenter.h"
 #include "presenters/headless/replay_folder.h"
+#include "presenters/text/text_presenter.h"
 
 namespace traccia {
 
@@ -39,7 +40,10 @@ std::unique_ptr<Presenter> MakeAutoPresenter(const PresenterOptions& options, st
     return OpenModule(PresenterKind::kWindow, options, error);
   }
   std::unique_ptr<Presenter> terminal = OpenModule(PresenterKind::kTerminal, options, error);
-  if (terminal == nullptr || terminal->ShowsPixels() || !HasGraphicalDisplay()) return terminal;
+  // A terminal that cannot be drawn on (TERM=dumb, Emacs' shell, a printing terminal) can still
+  // take plain lines.
+  if (terminal == nullptr) return std::make_unique<TextPresenter>();
+  if (terminal->ShowsPixels() || !HasGraphicalDisplay()) return terminal;
   PresenterOptions plotWindow = options;
   plotWindow.plotOnly = true;
   // Should the window's X server go, the terminal is given back before the program ends; while
@@ -73,6 +77,8 @@ std::unique_ptr<Presenter> MakePresenter(PresenterRequest request, std::string* 
       return OpenModule(PresenterKind::kWindow, request.options, error);
     case PresenterKind::kAuto:
       return MakeAutoPresenter(request.options, error);
+    case PresenterKind::kText:
+      return std::make_unique<TextPresenter>();
     case PresenterKind::kBrowser:
       *error = "the browser display runs only in the page";
       return nullptr;

@@ -5,8 +5,10 @@
 
 #include <utility>
 
+#include "dialogue/curves_to_plot.h"
 #include "exports/plot_pdf.h"
 #include "exports/plot_png.h"
+#include "exports/plot_sound.h"
 #include "exports/plot_svg.h"
 #include "files/output_file.h"
 
@@ -17,18 +19,21 @@ namespace {
 // A new format is a row here (and its name in -o's value, command_words.cpp, which a test
 // holds to this table).
 const OutputFormat kOutputFormats[] = {
-    {".png", "PNG",
+    {".png", "PNG", false,
      [](const std::string& path, const CurveRequest&, PlotPicture& picture, const PlotExportOptions& options,
         std::string* error) {
        // The frame is used up: its rows are packed in its own pixels.
        return WritePlotPng(path, std::move(picture.image), picture.model, options, error);
      }},
-    {".svg", "SVG",
+    {".svg", "SVG", false,
      [](const std::string& path, const CurveRequest&, PlotPicture& picture, const PlotExportOptions& options,
         std::string* error) { return WritePlotSvg(path, picture.model, options, error); }},
-    {".pdf", "PDF",
+    {".pdf", "PDF", false,
      [](const std::string& path, const CurveRequest&, PlotPicture& picture, const PlotExportOptions& options,
         std::string* error) { return WritePlotPdf(path, picture.model, options, error); }},
+    {".wav", "WAV", true,
+     [](const std::string& path, const CurveRequest& request, PlotPicture&, const PlotExportOptions& options,
+        std::string* error) { return WritePlotWav(path, CurvesToPlot(request), options.seconds, error); }},
 };
 
 // "PNG (.png) and SVG (.svg)", from the table.

@@ -15,6 +15,7 @@ namespace traccia {
 struct OutputFormat {
   std::string_view extension;
   std::string_view name;
+  bool sound;  // made from the samples, with no picture drawn
   bool (*write)(const std::string& path, const CurveRequest& request, PlotPicture& picture,
                 const PlotExportOptions& options, std::string* error);
 };

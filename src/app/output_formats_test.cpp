@@ -16,7 +16,7 @@ TEST(OutputFormats, TheExtensionInAnyCaseNamesTheFormat) {
     std::string path;
     const char* format;  // nullptr: refused
   } cases[] = {
-      {"plot.png", "PNG"}, {"plot.PNG", "PNG"}, {"a.b/plot.Svg", "SVG"}, {"plot.PDF", "PDF"}, {"-", "PNG"}, {"/dev/stdout", "PNG"},
+      {"plot.png", "PNG"}, {"plot.PNG", "PNG"}, {"a.b/plot.Svg", "SVG"}, {"plot.PDF", "PDF"}, {"plot.Wav", "WAV"}, {"-", "PNG"}, {"/dev/stdout", "PNG"},
       {"/dev/fd/3", "PNG"}, {"/dev/null", "PNG"}, {folder, "PNG"},  // written directly: no file of a format
       {"plot.jpg", nullptr}, {"plot", nullptr}, {"a.b/plot", nullptr}, {".png", nullptr}, {"plot.png.", nullptr},
   };
@@ -26,7 +26,8 @@ TEST(OutputFormats, TheExtensionInAnyCaseNamesTheFormat) {
     EXPECT_EQ(format == nullptr ? "refused" : std::string(format->name), c.format == nullptr ? "refused" : c.format)
         << c.path;
     if (c.format == nullptr) {
-      EXPECT_NE(error.find("; the formats are PNG (.png), SVG (.svg) and PDF (.pdf)"), std::string::npos) << error;
+      EXPECT_NE(error.find("; the formats are PNG (.png), SVG (.svg), PDF (.pdf) and WAV (.wav)"), std::string::npos)
+          << error;
     }
   }
 }

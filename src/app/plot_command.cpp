@@ -20,6 +20,9 @@ PlotExportOptions ExportOptions(const ParsedArguments& parsed) {
     std::from_chars(found->second.data(), found->second.data() + found->second.size(), options.scale);
   }
   options.paper = parsed.options.contains("--paper");
+  if (const auto found = parsed.options.find("--duration"); found != parsed.options.end()) {
+    std::from_chars(found->second.data(), found->second.data() + found->second.size(), options.seconds);
+  }
   return options;
 }
 
@@ -47,9 +50,16 @@ int RunPlotCommand(const ParsedArguments& parsed) {
   if (IsTerminalOutput(path)) {
     return Fail(ExitStatus::kUsage, "the PNG is not written to a terminal: redirect standard output or use -o FILE");
   }
+  if (parsed.options.contains("--duration") && !format->sound) {
+    return UsageError("plot", "--duration is for a FILE.wav");
+  }
   CurveRequest request;
   if (!SampleFromArguments(parsed, &request, &error)) return Fail(ExitStatus::kUsage, error);
-  PlotPicture picture = DrawPlotPicture(request, parsed.options.contains("--no-cursor") ? kNoCursor : cursor);
+  // A sound is made from the samples: no picture is drawn for it.
+  PlotPicture picture;
+  if (!format->sound) {
+    picture = DrawPlotPicture(request, parsed.options.contains("--no-cursor") ? kNoCursor : cursor);
+  }
   // Like replay's unwritable folder: an output the command cannot make is the caller's to fix.
   if (!format->write(path, request, picture, ExportOptions(parsed), &error)) return Fail(ExitStatus::kUsage, error);
   return StatusCode(ExitStatus::kStopped);

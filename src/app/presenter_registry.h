@@ -13,6 +13,7 @@ enum class PresenterKind {
   kTerminal,
   kWindow,
   kBrowser,   // the page in a browser tab: its one presenter
+  kText,      // plain lines: screen readers, braille lines, terminals that cannot move the cursor
 };
 
 // Every presenter the program can show itself on: a new one is a line here, a case of
@@ -28,6 +29,7 @@ inline constexpr PresenterEntry kPresenters[] = {
     {"auto", PresenterKind::kAuto, "", true},
     {"terminal", PresenterKind::kTerminal, "terminal", true},
     {"window", PresenterKind::kWindow, "window", true},
+    {"text", PresenterKind::kText, "", true},
     {"headless", PresenterKind::kHeadless, "", false},
     {"browser", PresenterKind::kBrowser, "", false},
 };

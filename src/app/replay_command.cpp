@@ -56,7 +56,7 @@ int RunReplayCommand(const ParsedArguments& parsed) {
   request.outDir = outDir;
   std::unique_ptr<Presenter> presenter = MakePresenter(std::move(request), &error);
   if (presenter == nullptr) return Fail(ExitStatus::kUsage, error);
-  return RunProgram(*presenter);
+  return RunProgram(*presenter, parsed.options.contains("--sonify"));
 }
 
 }  // namespace traccia

@@ -10,8 +10,9 @@
 
 namespace traccia {
 
-int RunProgram(Presenter& presenter) {
+int RunProgram(Presenter& presenter, bool sonify) {
   Devices devices(presenter);
+  devices.sonify = sonify;
   ExitStatus status = ExitStatus::kStopped;
   std::string error;
   try {

@@ -16,6 +16,8 @@ struct Devices {
   Display display;
   TextConsole console;
   GraphicsScreen graphics;
+  // Each step of the plot's crosshair sounds the ordinates under it (--sonify).
+  bool sonify = false;
 };
 
 }  // namespace traccia

@@ -94,7 +94,7 @@ int Crosshair::NearestSample(int x, int current) const {
 
 int MiddleSample(int count) { return static_cast<int>(Round(Real::FromInt(count - 1) / Real::FromInt(2))); }
 
-int RunCursorLoop(TextConsole& console, Crosshair& crosshair, int count, int startIndex) {
+int RunCursorLoop(TextConsole& console, Crosshair& crosshair, int count, int startIndex, const StepTones* tones) {
   int cursorIndex = startIndex;
   int previousIndex = startIndex;
   uint8_t key = 0;
@@ -127,6 +127,7 @@ int RunCursorLoop(TextConsole& console, Crosshair& crosshair, int count, int sta
     crosshair.DrawCursor(cursorIndex);
     crosshair.ShowReadout(cursorIndex);
     console.Pause(1);
+    if (tones != nullptr) SoundStep(console, *tones, cursorIndex);
   }
   return cursorIndex;
 }

@@ -8,6 +8,7 @@
 
 #include "machine/graphics_screen.h"
 #include "machine/text_console.h"
+#include "plotter/ordinate_pitch.h"
 #include "plotter/plot_curves.h"
 #include "plotter/plot_state.h"
 
@@ -45,7 +46,9 @@ int MiddleSample(int count);
 // The keys of the plot, with the crosshair already on startIndex, until Esc or the end of
 // input; the pointer pressed or dragged on the plot area moves the crosshair to the sample
 // nearest it, as that many arrow keys would, but never beeps. Gives the sample the crosshair
-// ends on; the block is still held.
-int RunCursorLoop(TextConsole& console, Crosshair& crosshair, int count, int startIndex);
+// ends on; the block is still held. With tones, each step then sounds the ordinates under the
+// crosshair (the plot heard).
+int RunCursorLoop(TextConsole& console, Crosshair& crosshair, int count, int startIndex,
+                  const StepTones* tones = nullptr);
 
 }  // namespace traccia

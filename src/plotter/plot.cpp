@@ -24,7 +24,8 @@ void Plot(Devices& devices, const PlotCurves& curves) {
   Crosshair crosshair(devices.graphics, curves, state);
   const int start = MiddleSample(curves.count);
   DrawWithCrosshair(devices.graphics, curves, state, crosshair, start);
-  RunCursorLoop(devices.console, crosshair, curves.count, start);
+  const StepTones tones = devices.sonify ? StepTonesOf(curves, state) : StepTones();
+  RunCursorLoop(devices.console, crosshair, curves.count, start, devices.sonify ? &tones : nullptr);
   crosshair.ReleaseBlock();
   devices.graphics.CloseGraphics();
 }

@@ -105,7 +105,7 @@ check() {
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-cd "$scratch" && mkdir fixture_folder && touch fixture_plot.png fixture_plot.svg fixture_plot.pdf fixture_notes.txt || exit 1
+cd "$scratch" && mkdir fixture_folder && touch fixture_plot.png fixture_plot.svg fixture_plot.pdf fixture_plot.wav fixture_notes.txt || exit 1
 
 status=0
 case $shell in

@@ -21,6 +21,13 @@
 
 namespace traccia::support {
 
+// How often part stands in text, the places not overlapping (a bell, a word said at a beep).
+inline std::size_t Count(const std::string& text, const std::string& part) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
+  return count;
+}
+
 class PseudoTerminal {
  public:
   // Starts TRACCIA_BINARY with args as the session leader of a new terminal of columns x rows

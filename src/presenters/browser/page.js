@@ -354,6 +354,7 @@ var tracciaPage = (function () {
     // The text cursor under cell (column, row), 0-based, in colour (#rrggbb); hidden with
     // a column of -1. It blinks over the canvas, so that the canvas holds the screen alone.
     showCursor: function (column, row, colour) {
+      tracciaNews.cursorAt(column < 0 ? -1 : row);
       cursor.hidden = column < 0 || column >= kTextColumns || row < 0 || row >= kTextRows;
       if (cursor.hidden) return;
       cursor.style.left = (100 * column / kTextColumns) + '%';
@@ -361,12 +362,12 @@ var tracciaPage = (function () {
       cursor.style.background = colour;
     },
     // What the screen says, lines separated by line feeds. Only the lines that changed are
-    // written again, so that a screen reader announces the question that appears or the new
-    // readout, not the whole screen at every key.
+    // written again; what a screen reader is told of them is screen_news.js's.
     showText: function (text) {
       if (deferredWhileLinked(text)) return;
       const lines = text.split('\n');
       if (lines.at(-1) === '') lines.pop();
+      tracciaNews.screen(lines);
       while (screenText.children.length < lines.length) screenText.appendChild(document.createElement('p'));
       while (screenText.children.length > lines.length) screenText.lastChild.remove();
       lines.forEach(function (line, i) {
@@ -374,7 +375,9 @@ var tracciaPage = (function () {
       });
     },
     startTone: function (hz) {
-      if (!audio || oscillator || takenFromLink) return;
+      if (takenFromLink) return;
+      tracciaNews.tone(hz);
+      if (!audio || oscillator) return;
       oscillator = audio.createOscillator();
       oscillator.type = 'square';
       oscillator.frequency.value = hz;
