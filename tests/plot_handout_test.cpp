@@ -93,6 +93,15 @@ bool InPanel(int x, int y) { return x >= 0 && x <= 110 && y >= 190 && y <= 290; 
 bool OnPanelEdge(int x, int y) { return InPanel(x, y) && (x == 0 || x == 110 || y == 190 || y == 290); }
 
 // Each part of the plot, found by its colour and place on the screen, in its ink on paper.
+// A grid line's pixel where it crosses an axis on the screen: the axis's magenta on both sides
+// of it, along the axis.
+bool CrossesAnAxis(const PngRead& screen, int x, int y) {
+  constexpr uint32_t kAxis = 0xAA00AA;
+  if (x < 1 || y < 1 || x + 1 >= kGraphicsWidth || y + 1 >= kGraphicsHeight) return false;
+  return (screen.Colour(x, y - 1) == kAxis && screen.Colour(x, y + 1) == kAxis) ||
+         (screen.Colour(x - 1, y) == kAxis && screen.Colour(x + 1, y) == kAxis);
+}
+
 TEST_F(PlotHandout, PaperPutsEachPartInItsInk) {
   const PngRead screen = Png(kTwoCurves), paper = Png(kTwoCurves + " --paper");
   ASSERT_EQ(paper.image.pixels.size(), screen.image.pixels.size());
@@ -120,12 +129,23 @@ TEST_F(PlotHandout, PaperPutsEachPartInItsInk) {
     for (int y = 0; y < kGraphicsHeight; ++y)
       for (int x = 0; x < kGraphicsWidth; ++x) {
         if (screen.Colour(x, y) != part.screen || !part.where(x, y)) continue;
+        if (part.screen == 0xFF5555 && InsideFrame(x, y) && CrossesAnAxis(screen, x, y)) continue;  // below
         ++found;
         wrong += paper.Colour(x, y) != part.paper;
       }
     EXPECT_GT(found, 0) << part.name;
     EXPECT_EQ(wrong, 0) << part.name << ": " << wrong << " of " << found << " pixels";
   }
+  // On paper the axes lie over the grid, which would otherwise cut them into dashes.
+  int crossings = 0, wrong = 0;
+  for (int y = 0; y < kGraphicsHeight; ++y)
+    for (int x = 0; x < kGraphicsWidth; ++x) {
+      if (screen.Colour(x, y) != 0xFF5555 || !InsideFrame(x, y) || !CrossesAnAxis(screen, x, y)) continue;
+      ++crossings;
+      wrong += paper.Colour(x, y) != 0x000000;
+    }
+  EXPECT_GT(crossings, 0);
+  EXPECT_EQ(wrong, 0) << wrong << " of " << crossings << " crossings";
 }
 
 // Drawn by librsvg, the paper's SVG is the paper's PNG.

@@ -69,6 +69,14 @@ void PaintOnPaper(const PlotModel& model, IndexedImage* frame) {
   for (int y = inside.y1; y <= inside.y2; ++y)
     for (int x = inside.x1; x <= inside.x2; ++x)
       if (inFrame(x, y) && at(x, y) == colors::kLightRed) at(x, y) = kPaperGrid;
+  // The axes over the grid, as the vector exports draw them on paper: where a grid line
+  // crossed an axis, the axis's ink again (the curves and texts over them stay).
+  for (const PlotLine& axis : model.axes) {
+    const int half = axis.width / 2;
+    for (int y = std::min(axis.y1, axis.y2) - half; y <= std::max(axis.y1, axis.y2) + half; ++y)
+      for (int x = std::min(axis.x1, axis.x2) - half; x <= std::max(axis.x1, axis.x2) + half; ++x)
+        if (inFrame(x, y) && at(x, y) == kPaperGrid) at(x, y) = uint8_t(axis.color);
+  }
   // The readout's black texts are the black on the panel.
   if (model.readout.empty()) return;
   const PlotBox& panel = model.readoutPanel;

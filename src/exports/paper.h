@@ -28,8 +28,8 @@ PlotModel PaperModel(PlotModel model);
 // The readout panel's thin box: its border, as four lines a pixel wide in kPaperInk. None when
 // no readout is shown.
 std::vector<PlotLine> PanelOutline(const PlotModel& model);
-// The frame's pixels of the model's plot given those numbers and the panel its box, so that
-// with kPaperPalette they show what PaperModel shows.
+// The frame's pixels of the model's plot given those numbers and the panel its box, the axes
+// over the grid, so that with kPaperPalette they show what PaperModel shows.
 void PaintOnPaper(const PlotModel& model, IndexedImage* frame);
 
 }  // namespace traccia

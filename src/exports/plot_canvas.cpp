@@ -13,8 +13,13 @@ void PaintModel(const PlotModel& model, bool paper, PlotCanvas& canvas) {
   if (!model.drawn) return;
   canvas.Box(model.area);
   for (const PlotLine& line : model.frame) canvas.Line(line);
-  for (const PlotLine& line : model.axes) canvas.Line(line);
+  // On the screen the grid is drawn over the axes; on paper the light grey would cut the black
+  // axes into dashes, so they are drawn over it.
+  if (!paper)
+    for (const PlotLine& line : model.axes) canvas.Line(line);
   for (const PlotLine& line : model.grid) canvas.Line(line);
+  if (paper)
+    for (const PlotLine& line : model.axes) canvas.Line(line);
   for (const PlotCurve& curve : model.curves) canvas.Curve(curve);
   for (const PlotText& text : model.texts) canvas.Text(text);
   if (model.crosshair.shown) {
