@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -11,6 +13,7 @@
 
 #include "machine/devices.h"
 #include "plotter/plot.h"
+#include "presenters/terminal/picture_captions.h"
 #include "support/headless_in_memory.h"
 #include "support/plot_testing.h"
 
@@ -55,11 +58,20 @@ TerminalProbe Probe(GraphicsPlan plan, TerminalGeometry geometry = {80, 31, 8, 1
   return probe;
 }
 
+// xterm's cells in colours and Unicode, or as look says.
+CellLook XtermLook(CellCharacters characters = CellCharacters::kUnicode, CellColors colors = CellColors::kColors) {
+  const TerminalDescription terminal = Xterm();
+  return {ChooseColorDepths(terminal.colors, terminal.rgb, "", colors == CellColors::kNone ? "1" : ""), characters,
+          colors};
+}
+
 // The view over a terminal in memory, with the writers the plan allows or those given.
 struct View {
-  explicit View(const TerminalProbe& probe) : View(probe, PictureWritersFor(probe.plan)) {}
-  View(const TerminalProbe& probe, std::vector<std::unique_ptr<PictureWriter>> writers)
-      : view(Xterm(), probe, &output, CellCharacters::kUnicode, std::move(writers)) {}
+  explicit View(const TerminalProbe& probe, const CellLook& look = XtermLook())
+      : View(probe, PictureWritersFor(probe.plan), look) {}
+  View(const TerminalProbe& probe, std::vector<std::unique_ptr<PictureWriter>> writers,
+       const CellLook& look = XtermLook())
+      : view(Xterm(), probe, &output, look, std::move(writers)) {}
   MemoryOutput output;
   TerminalView view;
 };
@@ -178,6 +190,74 @@ TEST(TerminalView, SymbolsAreDrawnFromThePlotsModel) {
   const std::string step = v.output.Take();
   EXPECT_GT(step.size(), 0u);
   EXPECT_LT(step.size(), frame.size() / 4);
+}
+
+// Symbols as the environment asked: without colour codes under NO_COLOR (the readout in
+// reverse video), in ASCII alone for --graphics=ascii.
+TEST(TerminalView, SymbolsInTheLookAskedFor) {
+  const struct {
+    CellCharacters characters;
+    CellColors colors;
+  } cases[] = {
+      {CellCharacters::kUnicode, CellColors::kColors},
+      {CellCharacters::kUnicode, CellColors::kNone},
+      {CellCharacters::kAscii, CellColors::kColors},
+      {CellCharacters::kAscii, CellColors::kNone},
+  };
+  for (const auto& c : cases) {
+    const bool ascii = c.characters == CellCharacters::kAscii;
+    const bool none = c.colors == CellColors::kNone;
+    SCOPED_TRACE(std::string(ascii ? "ascii" : "unicode") + (none ? ", no colours" : ", colours"));
+    View v(Probe({Graphics::kSymbols, false}, {100, 30, 0, 0}), XtermLook(c.characters, c.colors));
+    Plot plot;
+    ASSERT_TRUE(v.view.Show(plot.display()));
+    const std::string frame = v.output.Take();
+    EXPECT_NE(frame.find("ascissa"), std::string::npos);
+    EXPECT_EQ(frame.find("38;5;") == std::string::npos, none);
+    EXPECT_EQ(frame.find("48;5;") == std::string::npos, none);
+    if (none) {
+      EXPECT_NE(frame.find("\x1b[0;7m"), std::string::npos) << "the readout reversed";
+    }
+    EXPECT_EQ(HasBraille(frame), !ascii);
+    EXPECT_EQ(std::any_of(frame.begin(), frame.end(), [](char b) { return uint8_t(b) >= 0x80; }), !ascii);
+  }
+}
+
+// A picture below its own size has its texts around it: the readout's values on the row
+// under it, white on red, and the picture's texts beside it from the top row down; at its own
+// size, none.
+TEST(TerminalView, AShrunkPicturesTextsStandAroundIt) {
+  // 120 x 25 cells of 8 x 16: the picture 384 pixels high, 512 wide, over 64 columns.
+  View v(Probe({Graphics::kKitty, false}, {120, 25, 8, 16}));
+  Plot plot;
+  ASSERT_TRUE(v.view.Show(plot.display()));
+  const std::string frame = v.output.Take();
+  const PictureArea area = FitPicture({120, 25, 8, 16});
+  ASSERT_LT(area.pixelWidth, kGraphicsWidth);
+  const std::vector<PictureCaption> captions = PictureCaptions(plot.display().plot, area, 120, 25);
+  ASSERT_GE(captions.size(), 3u);
+  for (const PictureCaption& caption : captions) {
+    SCOPED_TRACE(std::to_string(caption.row) + ":" + std::to_string(caption.column) + " " + caption.text);
+    const std::string at = "\x1b[" + std::to_string(caption.row + 1) + ";" + std::to_string(caption.column + 1) + "H";
+    const std::size_t placed = frame.find(at);
+    ASSERT_NE(placed, std::string::npos);
+    // After the move the text's colours, then the text itself.
+    const std::size_t text = frame.find(caption.text.substr(0, 8), placed);
+    ASSERT_NE(text, std::string::npos);
+    const std::string colours = frame.substr(placed + at.size(), text - placed - at.size());
+    EXPECT_LE(colours.size(), 24u) << "the text follows its move";
+    if (caption.readout) {
+      EXPECT_NE(colours.find("48;5;124"), std::string::npos) << "white on red: " << ::testing::PrintToString(colours);
+    }
+  }
+  EXPECT_TRUE(captions[0].readout);
+  EXPECT_EQ(captions[0].row, area.rows);
+  EXPECT_EQ(captions[1].row, 0) << "the title beside the picture's top";
+
+  // At its own size the picture's texts are legible: no captions.
+  View whole(Probe({Graphics::kKitty, false}));
+  ASSERT_TRUE(whole.view.Show(plot.display()));
+  EXPECT_EQ(whole.output.Take().find("ascissa"), std::string::npos);
 }
 
 // kitty's patches need the frame at one pixel a pixel over whole cells: on cells of 9 x 18 the

@@ -2,7 +2,6 @@
 #include "presenters/terminal/text_screen.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -22,11 +21,6 @@ constexpr const char* kSmallWindowNotice[] = {
 
 constexpr const char* kPlainStyle = "\x1b[0m";
 
-std::string Variable(const char* name) {
-  const char* value = std::getenv(name);
-  return value == nullptr ? "" : value;
-}
-
 // The characters of a UTF-8 text, a byte that starts none passed over.
 std::vector<char32_t> Characters(std::string_view utf8) {
   std::vector<char32_t> characters;
@@ -42,10 +36,11 @@ std::vector<char32_t> Characters(std::string_view utf8) {
 
 }  // namespace
 
-void TextScreen::Open(const TerminalDescription& terminal, TerminalOutput* output, int columns, int rows) {
+void TextScreen::Open(const TerminalDescription& terminal, TerminalOutput* output, ColorDepths depths, int columns,
+                      int rows) {
   terminal_ = terminal;
   output_ = output;
-  depths_ = ChooseColorDepths(terminal.colors, terminal.rgb, Variable("COLORTERM"), Variable("NO_COLOR"));
+  depths_ = depths;
   open_ = true;
   Resize(columns, rows);
 }
@@ -121,9 +116,10 @@ void TextScreen::DrawSymbols(const std::vector<SymbolCell>& cells, int columns, 
   cursorVisible_ = false;
 }
 
-void TextScreen::DrawUnderPicture(int row, std::string_view values) {
+void TextScreen::DrawAroundPicture(const std::vector<PictureCaption>& captions) {
   Erase();
-  PutText(row, 0, values, {Style::kText, 0x4F});
+  for (const PictureCaption& caption : captions)
+    PutText(caption.row, caption.column, caption.text, {Style::kText, uint8_t(caption.readout ? 0x4F : 0x07)});
   cursorVisible_ = false;
 }
 
