@@ -74,7 +74,7 @@ void TerminalPresenter::Open() {
   TakeNewSize();
   // The user may know better than the answers: the protocol is used, and the doubt said.
   if (probe_.forcedMissing) {
-    view_.Notice(std::string("Il terminale non dice di avere la grafica ") + GraphicsName(probe_.plan.graphics) +
+    view_.Notice(std::string("Il terminale non dice di avere la grafica ") + ProtocolName(probe_.plan.protocol) +
                  ": la uso lo stesso.");
   }
 }
@@ -309,9 +309,9 @@ bool TerminalPresenter::Finish(const Display& display, std::string* error) {
 }
 
 Presenter* OpenTerminalPresenter(const std::string& graphics, std::string* error) {
-  std::optional<Graphics> forced;
+  std::optional<PictureProtocol> forced;
   if (!graphics.empty()) {
-    forced = GraphicsNamed(graphics);
+    forced = ProtocolNamed(graphics);
     if (!forced) {
       *error = "unknown graphics '" + graphics + "'";
       return nullptr;

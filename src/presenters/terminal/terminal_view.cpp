@@ -97,13 +97,13 @@ PictureWriter* TerminalView::PictureWriterForArea() const {
 bool TerminalView::ShowPicture(const Display& display) {
   PictureWriter* const first = PictureWriterForArea();
   if (first == nullptr) return false;
-  graphics_.width = kGraphicsWidth;
-  graphics_.height = kGraphicsHeight;
-  graphics_.pixels = display.pixels;
+  frameImage_.width = kGraphicsWidth;
+  frameImage_.height = kGraphicsHeight;
+  frameImage_.pixels = display.pixels;
   const std::optional<PlotBox> panel = display.plot.drawn ? std::optional(display.plot.readoutPanel) : std::nullopt;
   for (PictureWriter* writer = first; writer != nullptr; writer = PictureWriterForArea()) {
     std::string error;
-    if (!writer->Show(graphics_, area_, geometry_.cellWidth, geometry_.cellHeight, panel, &frame_, &error)) {
+    if (!writer->Show(frameImage_, area_, geometry_.cellWidth, geometry_.cellHeight, panel, &frame_, &error)) {
       // It cannot be made this way, nor will it be: the writers below take over for good.
       while (pictures_[level_].get() != writer) ++level_;
       ++level_;

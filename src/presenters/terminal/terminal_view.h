@@ -13,13 +13,13 @@
 #include "machine/key.h"
 #include "machine/shown_display.h"
 #include "presenters/terminal/cell_plot.h"
+#include "presenters/terminal/cell_screen.h"
 #include "presenters/terminal/picture_area.h"
 #include "presenters/terminal/picture_writer.h"
 #include "presenters/terminal/terminal_colors.h"
 #include "presenters/terminal/terminal_description.h"
 #include "presenters/terminal/terminal_output.h"
 #include "presenters/terminal/terminal_probe.h"
-#include "presenters/terminal/text_screen.h"
 
 namespace traccia {
 
@@ -103,7 +103,7 @@ class TerminalView {
   CellLook look_;
   std::vector<std::unique_ptr<PictureWriter>> pictures_;
   std::size_t level_ = 0;  // the best writer still in use
-  TextScreen screen_;
+  CellScreen screen_;
   bool writeFailed_ = false;
   bool tooSmall_ = false;
   ShownDisplay shown_;
@@ -115,7 +115,7 @@ class TerminalView {
   std::string frame_;  // the last picture write, kept to reuse its memory
   // The display's pixels as a picture, kept to reuse its memory: a fresh 300 KB at each
   // crosshair step would be fresh pages too once the allocator maps them.
-  IndexedImage graphics_;
+  IndexedImage frameImage_;
   std::optional<std::chrono::steady_clock::time_point> noticeUntil_;
 };
 

@@ -51,7 +51,7 @@ TerminalDescription Xterm() {
 }
 
 // 80 x 31 cells of 8 x 16 pixels: the frame at its own size over 80 x 30 of them.
-TerminalProbe Probe(GraphicsPlan plan, TerminalGeometry geometry = {80, 31, 8, 16}) {
+TerminalProbe Probe(ProtocolPlan plan, TerminalGeometry geometry = {80, 31, 8, 16}) {
   TerminalProbe probe;
   probe.plan = plan;
   probe.geometry = geometry;
@@ -102,7 +102,7 @@ int Count(const std::string& text, std::string_view part) {
 bool HasBraille(const std::string& utf8) { return utf8.find("\xe2\xa0") != std::string::npos || utf8.find("\xe2\xa1") != std::string::npos; }
 
 TEST(TerminalView, TheTextScreenAndThenOnlyTheCellsThatChanged) {
-  View v(Probe({Graphics::kKitty, false}));
+  View v(Probe({PictureProtocol::kKitty, false}));
   Display display = TextDisplay("Funzione y = f(w)");
   ASSERT_TRUE(v.view.Show(display));
   const std::string first = v.output.Take();
@@ -141,22 +141,22 @@ TEST(TerminalView, TheTextScreenAndThenOnlyTheCellsThatChanged) {
 // What the first frame of a plot and then a crosshair step are sent as, for each plan.
 TEST(TerminalView, EachPlanShowsThePlotWithItsWriter) {
   const struct {
-    GraphicsPlan plan;
+    ProtocolPlan plan;
     const char* frame;  // in the first frame
     const char* step;   // in a crosshair step's
     const char* notInStep;
   } cases[] = {
       // The cells that changed, as pictures of their own over the whole one.
-      {{Graphics::kKitty, false}, "\x1b_Ga=T,f=100,i=1704,", "i=1705,", "i=1704,"},
+      {{PictureProtocol::kKitty, false}, "\x1b_Ga=T,f=100,i=1704,", "i=1705,", "i=1704,"},
       // Through tmux whole pictures, wrapped for its passthrough.
-      {{Graphics::kKitty, true}, "\x1bPtmux;", "i=1704,", "i=1705,"},
-      {{Graphics::kIterm2, false}, "\x1b]1337;File=", "\x1b]1337;File=", "\x1b_G"},
+      {{PictureProtocol::kKitty, true}, "\x1bPtmux;", "i=1704,", "i=1705,"},
+      {{PictureProtocol::kIterm2, false}, "\x1b]1337;File=", "\x1b]1337;File=", "\x1b_G"},
       // Bands of changed cells: a sixel at the band's first row, not the top.
-      {{Graphics::kSixel, false}, "\x1b[1;1H\x1bP", "\x1bP", "\x1b[1;1H\x1bP"},
-      {{Graphics::kSixel, true}, "\x1bPtmux;", "\x1bPtmux;", "\x1b_G"},
+      {{PictureProtocol::kSixel, false}, "\x1b[1;1H\x1bP", "\x1bP", "\x1b[1;1H\x1bP"},
+      {{PictureProtocol::kSixel, true}, "\x1bPtmux;", "\x1bPtmux;", "\x1b_G"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(GraphicsName(c.plan.graphics) + std::string(c.plan.throughTmux ? " through tmux" : ""));
+    SCOPED_TRACE(ProtocolName(c.plan.protocol) + std::string(c.plan.throughTmux ? " through tmux" : ""));
     View v(Probe(c.plan));
     Plot plot;
     ASSERT_TRUE(v.view.Show(plot.display()));
@@ -175,7 +175,7 @@ TEST(TerminalView, EachPlanShowsThePlotWithItsWriter) {
 
 // Symbols from the plot's model: the curve in braille, the readout's texts in the cells.
 TEST(TerminalView, SymbolsAreDrawnFromThePlotsModel) {
-  View v(Probe({Graphics::kSymbols, false}, {80, 25, 0, 0}));
+  View v(Probe({PictureProtocol::kSymbols, false}, {80, 25, 0, 0}));
   EXPECT_FALSE(v.view.ShowsPixels());
   Plot plot;
   ASSERT_TRUE(v.view.Show(plot.display()));
@@ -208,7 +208,7 @@ TEST(TerminalView, SymbolsInTheLookAskedFor) {
     const bool ascii = c.characters == CellCharacters::kAscii;
     const bool none = c.colors == CellColors::kNone;
     SCOPED_TRACE(std::string(ascii ? "ascii" : "unicode") + (none ? ", no colours" : ", colours"));
-    View v(Probe({Graphics::kSymbols, false}, {100, 30, 0, 0}), XtermLook(c.characters, c.colors));
+    View v(Probe({PictureProtocol::kSymbols, false}, {100, 30, 0, 0}), XtermLook(c.characters, c.colors));
     Plot plot;
     ASSERT_TRUE(v.view.Show(plot.display()));
     const std::string frame = v.output.Take();
@@ -228,7 +228,7 @@ TEST(TerminalView, SymbolsInTheLookAskedFor) {
 // size, none.
 TEST(TerminalView, AShrunkPicturesTextsStandAroundIt) {
   // 120 x 25 cells of 8 x 16: the picture 384 pixels high, 512 wide, over 64 columns.
-  View v(Probe({Graphics::kKitty, false}, {120, 25, 8, 16}));
+  View v(Probe({PictureProtocol::kKitty, false}, {120, 25, 8, 16}));
   Plot plot;
   ASSERT_TRUE(v.view.Show(plot.display()));
   const std::string frame = v.output.Take();
@@ -255,7 +255,7 @@ TEST(TerminalView, AShrunkPicturesTextsStandAroundIt) {
   EXPECT_EQ(captions[1].row, 0) << "the title beside the picture's top";
 
   // At its own size the picture's texts are legible: no captions.
-  View whole(Probe({Graphics::kKitty, false}));
+  View whole(Probe({PictureProtocol::kKitty, false}));
   ASSERT_TRUE(whole.view.Show(plot.display()));
   EXPECT_EQ(whole.output.Take().find("ascissa"), std::string::npos);
 }
@@ -263,7 +263,7 @@ TEST(TerminalView, AShrunkPicturesTextsStandAroundIt) {
 // kitty's patches need the frame at one pixel a pixel over whole cells: on cells of 9 x 18 the
 // frame is 720 pixels wide, and whole pictures are sent until the cells are 8 x 16 again.
 TEST(TerminalView, PatchesWhereTheyFitWholePicturesWhereNot) {
-  View v(Probe({Graphics::kKitty, false}));
+  View v(Probe({PictureProtocol::kKitty, false}));
   Plot plot;
   v.view.Resize({80, 31, 9, 18});
   ASSERT_TRUE(v.view.Show(plot.display()));
@@ -333,7 +333,7 @@ TEST(TerminalView, AFailureWalksDownTheChainOnceAndSaysSo) {
     std::vector<std::unique_ptr<PictureWriter>> writers;
     writers.push_back(std::make_unique<FakeWriter>("alpha", c.alphaFails, &alphaShows));
     writers.push_back(std::make_unique<FakeWriter>("beta", c.betaFails, &betaShows));
-    View v(Probe({Graphics::kKitty, false}), std::move(writers));
+    View v(Probe({PictureProtocol::kKitty, false}), std::move(writers));
     Plot plot;
     std::string written;
     for (int sample : {100, 101, 102}) {
@@ -366,7 +366,7 @@ TEST(TerminalView, AFailedWritersPictureIsTakenAway) {
   writers.push_back(std::make_unique<FakeWriter>("alpha", false, &alphaShows));
   writers.push_back(std::make_unique<FakeWriter>("beta", false, &betaShows));
   FakeWriter* alpha = static_cast<FakeWriter*>(writers.front().get());
-  View v(Probe({Graphics::kKitty, false}), std::move(writers));
+  View v(Probe({PictureProtocol::kKitty, false}), std::move(writers));
   Plot plot;
   ASSERT_TRUE(v.view.Show(plot.display()));
   EXPECT_NE(v.output.Take().find("<alpha>"), std::string::npos);
@@ -388,7 +388,7 @@ TEST(TerminalView, AFailedWritersPictureIsTakenAway) {
 }
 
 TEST(TerminalView, AWindowTooSmallShowsItsNoticeAlone) {
-  View v(Probe({Graphics::kKitty, false}));
+  View v(Probe({PictureProtocol::kKitty, false}));
   Plot plot;
   ASSERT_TRUE(v.view.Show(plot.display()));
   v.output.Take();
@@ -410,18 +410,18 @@ TEST(TerminalView, AWindowTooSmallShowsItsNoticeAlone) {
 // The mouse's cell (or pixel, where the terminal reports them) on the frame, as it is shown.
 TEST(TerminalView, TheMouseOnTheFrame) {
   const struct {
-    GraphicsPlan plan;
+    ProtocolPlan plan;
     TerminalGeometry geometry;
     bool pixelMouse;
     int x, y;            // reported, 1-based
     int frameX, frameY;  // -1: off the frame
   } cases[] = {
-      {{Graphics::kKitty, false}, {80, 31, 8, 16}, false, 41, 16, 324, 248},
-      {{Graphics::kKitty, false}, {80, 31, 8, 16}, false, 81, 1, -1, -1},
-      {{Graphics::kKitty, false}, {80, 31, 8, 16}, true, 325, 249, 324, 248},
+      {{PictureProtocol::kKitty, false}, {80, 31, 8, 16}, false, 41, 16, 324, 248},
+      {{PictureProtocol::kKitty, false}, {80, 31, 8, 16}, false, 81, 1, -1, -1},
+      {{PictureProtocol::kKitty, false}, {80, 31, 8, 16}, true, 325, 249, 324, 248},
       // Symbols over 80 x 24 cells.
-      {{Graphics::kSymbols, false}, {80, 25, 0, 0}, false, 41, 13, 324, 250},
-      {{Graphics::kSymbols, false}, {80, 25, 0, 0}, false, 1, 25, -1, -1},
+      {{PictureProtocol::kSymbols, false}, {80, 25, 0, 0}, false, 41, 13, 324, 250},
+      {{PictureProtocol::kSymbols, false}, {80, 25, 0, 0}, false, 1, 25, -1, -1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);
@@ -444,7 +444,7 @@ TEST(TerminalView, TheMouseOnTheFrame) {
 }
 
 TEST(TerminalView, TheNoticeStaysForItsTime) {
-  View v(Probe({Graphics::kSymbols, false}, {80, 25, 0, 0}));
+  View v(Probe({PictureProtocol::kSymbols, false}, {80, 25, 0, 0}));
   EXPECT_EQ(v.view.NoticeWait(), -1);
   v.view.Notice("Il terminale non dice di avere la grafica sixel: la uso lo stesso.");
   ASSERT_TRUE(v.view.Show(TextDisplay("Funzione")));
@@ -456,7 +456,7 @@ TEST(TerminalView, TheNoticeStaysForItsTime) {
 }
 
 TEST(TerminalView, AWriteThatDoesNotGetThroughIsSaid) {
-  View v(Probe({Graphics::kKitty, false}));
+  View v(Probe({PictureProtocol::kKitty, false}));
   v.output.refuses = true;
   EXPECT_FALSE(v.view.Show(TextDisplay("Funzione")));
   const Plot plot;

@@ -24,12 +24,12 @@ struct SymbolCell {
 // The terminal's cells: the emulated text screen in the top-left 80 x 25 cells, the plot drawn
 // in symbols, or the notice of a window too small. Each Refresh sends only the cells that
 // changed, their colours written by meaning (never by redefining the terminal's palette).
-class TextScreen {
+class CellScreen {
  public:
-  TextScreen() = default;
-  TextScreen(const TextScreen&) = delete;
-  TextScreen& operator=(const TextScreen&) = delete;
-  ~TextScreen() { Close(); }
+  CellScreen() = default;
+  CellScreen(const CellScreen&) = delete;
+  CellScreen& operator=(const CellScreen&) = delete;
+  ~CellScreen() { Close(); }
 
   // Takes the terminal into the program's modes (raw keys, its own screen where it has one) at
   // the first Refresh, writing to it through output, which must outlive the screen, its
