@@ -22,8 +22,8 @@
 #include "machine/devices.h"
 #include "plotter/plot.h"
 #include "presenters/headless/silent_presenter.h"
-#include "presenters/terminal/picture_frame.h"
 #include "presenters/terminal/cell_plot.h"
+#include "presenters/terminal/picture_frame.h"
 #include "real/real_text.h"
 
 namespace {
@@ -171,7 +171,8 @@ Figures MeasureEncoding(const Run& run, int rounds) {
     } else {
       const traccia::IndexedImage frame = traccia::GraphicsImage(devices.display);
       std::string out, error;
-      const traccia::GraphicsPlan plan{graphics == "kitty" ? traccia::Graphics::kKitty : traccia::Graphics::kSixel, false};
+      using traccia::PictureProtocol;
+      const traccia::ProtocolPlan plan{graphics == "kitty" ? PictureProtocol::kKitty : PictureProtocol::kSixel, false};
       if (!traccia::PictureFrame(frame, plan, {80, 30, 640, 480}, &out, &error)) std::abort();
     }
     ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());

@@ -9,8 +9,8 @@
 #include <string_view>
 
 #include "check.h"
-#include "presenters/terminal/graphics_choice.h"
 #include "presenters/terminal/key_decoder.h"
+#include "presenters/terminal/protocol_choice.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace traccia;

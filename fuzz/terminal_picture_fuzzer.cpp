@@ -8,9 +8,9 @@
 
 #include "check.h"
 #include "machine/indexed_image.h"
-#include "presenters/terminal/graphics_choice.h"
 #include "presenters/terminal/picture_area.h"
 #include "presenters/terminal/picture_frame.h"
+#include "presenters/terminal/protocol_choice.h"
 
 namespace {
 
@@ -26,7 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   IndexedImage image;
   image.width = 1 + data[0] % 64;
   image.height = 1 + data[1] % 48;
-  const Graphics graphics = data[2] % 3 == 0 ? Graphics::kKitty : data[2] % 3 == 1 ? Graphics::kIterm2 : Graphics::kSixel;
+  constexpr PictureProtocol kProtocols[] = {PictureProtocol::kKitty, PictureProtocol::kIterm2, PictureProtocol::kSixel};
+  const PictureProtocol protocol = kProtocols[data[2] % 3];
   const bool throughTmux = (data[2] & 0x80) != 0;
   TerminalGeometry geometry;
   geometry.columns = 1 + data[3] % 200;
@@ -41,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   area.pixelWidth = std::min(area.pixelWidth, 256);
   area.pixelHeight = std::min(area.pixelHeight, 192);
   std::string out, error;
-  Check(PictureFrame(image, GraphicsPlan{graphics, throughTmux}, area, &out, &error));
+  Check(PictureFrame(image, ProtocolPlan{protocol, throughTmux}, area, &out, &error));
   Check(out.rfind(kBeginSynchronized, 0) == 0 && EndsWith(out, kEndSynchronized));
   const std::string body = out.substr(0, out.size() - std::string(kEndSynchronized).size());
   // The picture's own bytes are printable, or the escapes that frame it.

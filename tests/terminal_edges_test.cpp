@@ -262,8 +262,7 @@ TEST(TerminalEdges, TheYLabelStandsBetweenTheFramesEnds) {
 }
 
 // With NO_COLOR the plot in cells has no colour codes: the readout stands out reversed.
-// Needs the presenter to pass CellColorsOf(NO_COLOR) to DrawCellPlot.
-TEST(TerminalEdges, DISABLED_NoColorsCellPlotHasNoColourCodes) {
+TEST(TerminalEdges, NoColorsCellPlotHasNoColourCodes) {
   CellPlotShown plot(100, 30, true, {"NO_COLOR=1"});
   const std::string drawn = plot.terminal.Shown().substr(plot.plotStart);
   EXPECT_EQ(drawn.find("38;5;"), std::string::npos);
@@ -274,8 +273,7 @@ TEST(TerminalEdges, DISABLED_NoColorsCellPlotHasNoColourCodes) {
 }
 
 // --graphics=ascii: the plot in ASCII characters alone, in a UTF-8 locale too.
-// Needs the presenter to choose its characters by CellCharactersFor(graphics, ...).
-TEST(TerminalEdges, DISABLED_AsciiGraphicsUseNoOtherCharacters) {
+TEST(TerminalEdges, AsciiGraphicsUseNoOtherCharacters) {
   CellPlotShown plot(80, 25, false, {"LANG=C.UTF-8", "LC_ALL"}, "ascii");
   for (int row = 0; row < 25; ++row)
     for (int column = 0; column < 80; ++column) EXPECT_LT(plot.screen.At(column, row).character, 0x7F);

@@ -315,6 +315,41 @@ TEST(WindowEndToEnd, AutoModeShowsThePlotInAWindowOfItsOwn) {
   EXPECT_TRUE(shows("status=0")) << tmux.Screen();
 }
 
+// Without a window manager the plot's window never gets the focus: the keys typed in the
+// terminal drive it, the arrows and a lone Esc as well as the window's own would.
+TEST(WindowEndToEnd, KeysTypedInTheTerminalDriveThePlotsWindow) {
+  const fs::path dir = ScratchFolder();
+  const XDisplay display;
+  ASSERT_FALSE(display.Name().empty()) << "Xvfb did not start";
+  const fs::path snaps = ReplayHeadless("1\nsin(w)\n-3\n3\n<snap plot><Right><Right><snap moved><Esc>n\nN\n", dir);
+  // Symbols forced, so that the terminal shows no pictures whatever tmux passes on.
+  const std::string program = "env -u WAYLAND_DISPLAY -u TRACCIA_DISPLAY TRACCIA_GRAPHICS=symbols DISPLAY=" +
+                              display.Name() + " " + kNoLeakCheck + " " + ShellQuoted(TRACCIA_BINARY) + " --scale 1";
+  const TmuxSession tmux("sh -c " + ShellQuoted(program) + "; echo status=$?; exec sleep 3600", 80, 25);
+  auto shows = [&](const std::string& text) {
+    return WaitUntil([&] { return tmux.Screen().find(text) != std::string::npos; });
+  };
+  ASSERT_TRUE(shows("Quante funzioni vuoi graficizzare")) << tmux.Screen();
+  for (const char* answer : {"1", "sin(w)", "-3", "3"}) {
+    tmux.Type(answer);
+    tmux.Keys("Enter");
+  }
+  std::string window;
+  ASSERT_TRUE(WaitUntil([&] { return !(window = FindWindow(display)).empty(); })) << tmux.Screen();
+  EXPECT_EQ(DifferenceFrom(display, window, snaps / "plot.png", 1), 0) << "plot";
+  tmux.Keys("Right");
+  tmux.Keys("Right");
+  EXPECT_EQ(DifferenceFrom(display, window, snaps / "moved.png", 1), 0) << "crosshair moved";
+  tmux.Keys("Escape");
+  EXPECT_TRUE(WaitUntil([&] { return FindWindow(display).empty(); })) << "the window stayed after Esc";
+  ASSERT_TRUE(shows("Vuoi cambiare gli estremi del dominio ? (S/N) :")) << tmux.Screen();
+  tmux.Type("n");
+  tmux.Keys("Enter");
+  tmux.Type("N");
+  tmux.Keys("Enter");
+  EXPECT_TRUE(shows("status=0")) << tmux.Screen();
+}
+
 // The X server goes (a desktop closed under a tmux session that outlives it): while the plot
 // window is open, or while the dialogue waits in the terminal, when the next plot is to open
 // the window. One line says so, the status is 1, and the terminal is in its normal mode again.

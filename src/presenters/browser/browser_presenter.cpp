@@ -6,7 +6,7 @@
 #include "machine/indexed_image.h"
 #include "presenters/browser/browser_key.h"
 #include "presenters/browser/rgba_frame.h"
-#include "presenters/browser/screen_text.h"
+#include "presenters/browser/screen_reader_text.h"
 
 namespace traccia {
 
@@ -93,7 +93,7 @@ void BrowserPresenter::Show(const Display& display) {
     const bool onScreen = column >= 0 && column < kTextColumns && row >= 0 && row < kTextRows;
     ShowPageCursor(onScreen ? column : -1, row, onScreen ? kPalette[display.Cell(column, row).attribute & 0x0F] : 0);
   }
-  std::vector<std::string> text = ScreenText(display);
+  std::vector<std::string> text = ScreenReaderText(display);
   if (text != shownText_) {
     std::string joined;
     for (const std::string& line : text) joined.append(line).append("\n");

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "machine/plot_model.h"
-#include "presenters/terminal/text_screen.h"
+#include "presenters/terminal/cell_screen.h"
 
 namespace traccia {
 

@@ -10,13 +10,13 @@
 namespace traccia {
 
 namespace {
-bool Picture(const IndexedImage& whole, Graphics graphics, const PictureArea& area,
+bool Picture(const IndexedImage& whole, PictureProtocol protocol, const PictureArea& area,
              const std::optional<PlotBox>& readoutPanel, std::string* out, std::string* error) {
   // Smaller than the frame, the picture is made here, so that no line is lost; larger, the
   // terminal scales a PNG itself, while sixel pixels are repeated.
   IndexedImage shrunk;
   const IndexedImage& frame = ShrunkToArea(whole, area, readoutPanel, &shrunk);
-  if (graphics == Graphics::kSixel) {
+  if (protocol == PictureProtocol::kSixel) {
     if (frame.width == area.pixelWidth && frame.height == area.pixelHeight) return SixelPicture(frame, out, error);
     return SixelPicture(ScaleNearest(frame, area.pixelWidth, area.pixelHeight), out, error);
   }
@@ -25,7 +25,7 @@ bool Picture(const IndexedImage& whole, Graphics graphics, const PictureArea& ar
     *error = "cannot encode the plot as PNG";
     return false;
   }
-  *out = graphics == Graphics::kKitty ? KittyPicture(png, area) : Iterm2Picture(png, area);
+  *out = protocol == PictureProtocol::kKitty ? KittyPicture(png, area) : Iterm2Picture(png, area);
   return true;
 }
 }  // namespace
@@ -37,11 +37,11 @@ const IndexedImage& ShrunkToArea(const IndexedImage& frame, const PictureArea& a
   return *shrunk;
 }
 
-bool PictureFrame(const IndexedImage& frame, const GraphicsPlan& plan, const PictureArea& area, std::string* out,
+bool PictureFrame(const IndexedImage& frame, const ProtocolPlan& plan, const PictureArea& area, std::string* out,
                   std::string* error, const std::optional<PlotBox>& readoutPanel) {
   std::string picture;
-  if (plan.graphics == Graphics::kSymbols || !Picture(frame, plan.graphics, area, readoutPanel, &picture, error)) {
-    if (plan.graphics == Graphics::kSymbols) *error = "symbols are not a picture";
+  if (plan.protocol == PictureProtocol::kSymbols || !Picture(frame, plan.protocol, area, readoutPanel, &picture, error)) {
+    if (plan.protocol == PictureProtocol::kSymbols) *error = "symbols are not a picture";
     return false;
   }
   out->clear();
@@ -54,8 +54,8 @@ bool PictureFrame(const IndexedImage& frame, const GraphicsPlan& plan, const Pic
   return true;
 }
 
-std::string RemovePicture(const GraphicsPlan& plan) {
-  if (plan.graphics != Graphics::kKitty) return "";
+std::string RemovePicture(const ProtocolPlan& plan) {
+  if (plan.protocol != PictureProtocol::kKitty) return "";
   return plan.throughTmux ? ForTmux(KittyDelete()) : KittyDelete();
 }
 

@@ -6,8 +6,8 @@
 
 #include "machine/indexed_image.h"
 #include "machine/plot_model.h"
-#include "presenters/terminal/graphics_choice.h"
 #include "presenters/terminal/picture_area.h"
+#include "presenters/terminal/protocol_choice.h"
 
 namespace traccia {
 
@@ -16,7 +16,7 @@ namespace traccia {
 // the area, wrapped for tmux where asked; smaller than the frame, shrunk keeping its lines (the
 // readout's panel, where there is one, told apart). False, with the reason, when it cannot be
 // encoded.
-bool PictureFrame(const IndexedImage& frame, const GraphicsPlan& plan, const PictureArea& area, std::string* out,
+bool PictureFrame(const IndexedImage& frame, const ProtocolPlan& plan, const PictureArea& area, std::string* out,
                   std::string* error, const std::optional<PlotBox>& readoutPanel = std::nullopt);
 
 // The frame at the area's size where that is smaller, shrunk keeping its lines into *shrunk;
@@ -25,7 +25,7 @@ const IndexedImage& ShrunkToArea(const IndexedImage& frame, const PictureArea& a
                                  const std::optional<PlotBox>& readoutPanel, IndexedImage* shrunk);
 
 // What takes the picture away again, where the protocol needs more than a repaint of the cells.
-std::string RemovePicture(const GraphicsPlan& plan);
+std::string RemovePicture(const ProtocolPlan& plan);
 
 // Synchronized output: the terminal shows what comes between the two at once.
 constexpr const char* kBeginSynchronized = "\x1b[?2026h";

@@ -39,7 +39,7 @@ TEST(PictureStreams, TheKittyPayloadIsTheFramesPng) {
   const PictureArea area{64, 24, 512, 384};
   std::string stream;
   std::string error;
-  ASSERT_TRUE(PictureFrame(frame, {Graphics::kKitty, false}, area, &stream, &error)) << error;
+  ASSERT_TRUE(PictureFrame(frame, {PictureProtocol::kKitty, false}, area, &stream, &error)) << error;
   ASSERT_EQ(stream.rfind(kBeginSynchronized, 0), 0u);
   const std::vector<support::KittyChunk> chunks = support::KittyChunks(stream);
   ASSERT_GT(chunks.size(), 1u);
@@ -57,8 +57,8 @@ TEST(PictureStreams, TheKittyPayloadIsTheFramesPng) {
   ASSERT_TRUE(EncodeIndexedPng(ShrinkKeepingLines(frame, area.pixelWidth, area.pixelHeight), &png));
   EXPECT_EQ(support::DecodeBase64(payload), png);
   EXPECT_LT(png.size(), 20000u);  // the indexed frame keeps the picture small
-  EXPECT_EQ(RemovePicture({Graphics::kKitty, false}), "\x1b_Ga=d,d=I,i=1704,q=2\x1b\\");
-  EXPECT_EQ(RemovePicture({Graphics::kSixel, false}), "");
+  EXPECT_EQ(RemovePicture({PictureProtocol::kKitty, false}), "\x1b_Ga=d,d=I,i=1704,q=2\x1b\\");
+  EXPECT_EQ(RemovePicture({PictureProtocol::kSixel, false}), "");
 }
 
 TEST(PictureStreams, Iterm2AndTmuxWrapping) {
@@ -67,9 +67,9 @@ TEST(PictureStreams, Iterm2AndTmuxWrapping) {
             "\x1b]1337;File=inline=1;size=3;width=60;height=22;preserveAspectRatio=0:AQID\a");
   EXPECT_EQ(ForTmux("\x1b_Ga=d\x1b\\"), "\x1bPtmux;\x1b\x1b_Ga=d\x1b\x1b\\\x1b\\");
   std::string stream, error;
-  ASSERT_TRUE(PictureFrame(support::PlotFrame(), {Graphics::kIterm2, true}, {60, 22, 480, 360}, &stream, &error));
+  ASSERT_TRUE(PictureFrame(support::PlotFrame(), {PictureProtocol::kIterm2, true}, {60, 22, 480, 360}, &stream, &error));
   EXPECT_NE(stream.find("\x1bPtmux;\x1b\x1b]1337;File=inline=1;"), std::string::npos);
-  EXPECT_FALSE(PictureFrame(support::PlotFrame(), {Graphics::kSymbols, false}, {60, 22, 480, 360}, &stream, &error));
+  EXPECT_FALSE(PictureFrame(support::PlotFrame(), {PictureProtocol::kSymbols, false}, {60, 22, 480, 360}, &stream, &error));
 }
 
 }  // namespace

@@ -14,8 +14,8 @@ namespace {
 // The frame as one picture, scaled to the area (by the terminal, or here where it is smaller).
 class WholePictures : public PictureWriter {
  public:
-  explicit WholePictures(const GraphicsPlan& plan) : plan_(plan) {}
-  std::string Name() const override { return GraphicsName(plan_.graphics); }
+  explicit WholePictures(const ProtocolPlan& plan) : plan_(plan) {}
+  std::string Name() const override { return ProtocolName(plan_.protocol); }
   bool Fits(const PictureArea&, int, int) const override { return true; }
   bool Show(const IndexedImage& frame, const PictureArea& area, int, int, const std::optional<PlotBox>& readoutPanel,
             std::string* out, std::string* error) override {
@@ -24,7 +24,7 @@ class WholePictures : public PictureWriter {
   std::string Forget() override { return RemovePicture(plan_); }
 
  private:
-  GraphicsPlan plan_;
+  ProtocolPlan plan_;
 };
 
 // Patches need the picture at one pixel a pixel over whole cells, the frame no smaller.
@@ -71,12 +71,12 @@ class SixelPatchWriter : public PictureWriter {
 
 }  // namespace
 
-std::vector<std::unique_ptr<PictureWriter>> PictureWritersFor(const GraphicsPlan& plan) {
+std::vector<std::unique_ptr<PictureWriter>> PictureWritersFor(const ProtocolPlan& plan) {
   std::vector<std::unique_ptr<PictureWriter>> writers;
-  if (plan.graphics == Graphics::kSymbols) return writers;
+  if (plan.protocol == PictureProtocol::kSymbols) return writers;
   // The patches go straight to the terminal, never wrapped for tmux's passthrough.
-  if (!plan.throughTmux && plan.graphics == Graphics::kKitty) writers.push_back(std::make_unique<KittyPatchWriter>());
-  if (!plan.throughTmux && plan.graphics == Graphics::kSixel) writers.push_back(std::make_unique<SixelPatchWriter>());
+  if (!plan.throughTmux && plan.protocol == PictureProtocol::kKitty) writers.push_back(std::make_unique<KittyPatchWriter>());
+  if (!plan.throughTmux && plan.protocol == PictureProtocol::kSixel) writers.push_back(std::make_unique<SixelPatchWriter>());
   writers.push_back(std::make_unique<WholePictures>(plan));
   return writers;
 }

@@ -8,8 +8,8 @@
 
 #include "machine/indexed_image.h"
 #include "machine/plot_model.h"
-#include "presenters/terminal/graphics_choice.h"
 #include "presenters/terminal/picture_area.h"
+#include "presenters/terminal/protocol_choice.h"
 
 namespace traccia {
 
@@ -32,6 +32,6 @@ class PictureWriter {
 
 // The writers the plan allows, best first: only the cells that changed, where the terminal is
 // reached straight; then whole pictures. None for symbols, which are drawn in the cells.
-std::vector<std::unique_ptr<PictureWriter>> PictureWritersFor(const GraphicsPlan& plan);
+std::vector<std::unique_ptr<PictureWriter>> PictureWritersFor(const ProtocolPlan& plan);
 
 }  // namespace traccia

@@ -9,7 +9,7 @@
 namespace traccia {
 namespace {
 
-std::vector<std::string> Names(const GraphicsPlan& plan) {
+std::vector<std::string> Names(const ProtocolPlan& plan) {
   std::vector<std::string> names;
   for (const auto& writer : PictureWritersFor(plan)) names.push_back(writer->Name());
   return names;
@@ -18,18 +18,18 @@ std::vector<std::string> Names(const GraphicsPlan& plan) {
 // Best first; the symbols below them all are the cells', no writer's.
 TEST(PictureWriter, TheChainEachPlanAllows) {
   const struct {
-    GraphicsPlan plan;
+    ProtocolPlan plan;
     std::vector<std::string> names;
   } cases[] = {
-      {{Graphics::kKitty, false}, {"kitty a pezzi", "kitty"}},
-      {{Graphics::kKitty, true}, {"kitty"}},
-      {{Graphics::kSixel, false}, {"sixel a pezzi", "sixel"}},
-      {{Graphics::kSixel, true}, {"sixel"}},
-      {{Graphics::kIterm2, false}, {"iterm2"}},
-      {{Graphics::kIterm2, true}, {"iterm2"}},
-      {{Graphics::kSymbols, false}, {}},
+      {{PictureProtocol::kKitty, false}, {"kitty a pezzi", "kitty"}},
+      {{PictureProtocol::kKitty, true}, {"kitty"}},
+      {{PictureProtocol::kSixel, false}, {"sixel a pezzi", "sixel"}},
+      {{PictureProtocol::kSixel, true}, {"sixel"}},
+      {{PictureProtocol::kIterm2, false}, {"iterm2"}},
+      {{PictureProtocol::kIterm2, true}, {"iterm2"}},
+      {{PictureProtocol::kSymbols, false}, {}},
   };
-  for (const auto& c : cases) EXPECT_EQ(Names(c.plan), c.names) << GraphicsName(c.plan.graphics) << c.plan.throughTmux;
+  for (const auto& c : cases) EXPECT_EQ(Names(c.plan), c.names) << ProtocolName(c.plan.protocol) << c.plan.throughTmux;
 }
 
 // Patches take the frame at one pixel a pixel over whole cells, no larger than the frame, and
@@ -47,8 +47,8 @@ TEST(PictureWriter, WhereEachFits) {
       {{80, 28, 640, 476}, 8, 17, true, false},  // 28 rows of 17: no whole bands of 102
       {{80, 30, 636, 480}, 8, 16, false, false}, // not whole cells
   };
-  const auto kitty = PictureWritersFor({Graphics::kKitty, false});
-  const auto sixel = PictureWritersFor({Graphics::kSixel, false});
+  const auto kitty = PictureWritersFor({PictureProtocol::kKitty, false});
+  const auto sixel = PictureWritersFor({PictureProtocol::kSixel, false});
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.area.pixelWidth << " x " << c.area.pixelHeight << " on " << c.cellWidth
                                     << " x " << c.cellHeight);
@@ -66,16 +66,16 @@ TEST(PictureWriter, WhatTakesAPictureAway) {
   IndexedImage changed = frame;
   changed.pixels[20 * kGraphicsWidth + 20] = 14;
   const PictureArea area{80, 30, 640, 480};
-  for (const GraphicsPlan plan : {GraphicsPlan{Graphics::kKitty, false}, GraphicsPlan{Graphics::kKitty, true},
-                                  GraphicsPlan{Graphics::kSixel, false}, GraphicsPlan{Graphics::kIterm2, false}}) {
-    SCOPED_TRACE(GraphicsName(plan.graphics) + std::string(plan.throughTmux ? " through tmux" : ""));
+  for (const ProtocolPlan plan : {ProtocolPlan{PictureProtocol::kKitty, false}, ProtocolPlan{PictureProtocol::kKitty, true},
+                                  ProtocolPlan{PictureProtocol::kSixel, false}, ProtocolPlan{PictureProtocol::kIterm2, false}}) {
+    SCOPED_TRACE(ProtocolName(plan.protocol) + std::string(plan.throughTmux ? " through tmux" : ""));
     auto writers = PictureWritersFor(plan);
     PictureWriter& best = *writers.front();
     std::string out, error;
     ASSERT_TRUE(best.Show(frame, area, 8, 16, std::nullopt, &out, &error)) << error;
     ASSERT_TRUE(best.Show(changed, area, 8, 16, std::nullopt, &out, &error)) << error;
     const std::string removal = best.Forget();
-    if (plan.graphics != Graphics::kKitty) {
+    if (plan.protocol != PictureProtocol::kKitty) {
       EXPECT_EQ(removal, "");
       continue;
     }

@@ -48,7 +48,7 @@ TEST(SixelPicture, TheStreamDecodesToTheScaledFrame) {
 void ExpectTheStreamDecodesTo(const IndexedImage& frame, const PictureArea& area, const IndexedImage& scaled) {
   const fs::path dir = support::ScratchFolder();
   std::string stream, error;
-  ASSERT_TRUE(PictureFrame(frame, {Graphics::kSixel, false}, area, &stream, &error)) << error;
+  ASSERT_TRUE(PictureFrame(frame, {PictureProtocol::kSixel, false}, area, &stream, &error)) << error;
   const std::size_t start = stream.find("\x1bP");
   const std::size_t end = stream.find("\x1b\\", start);
   ASSERT_NE(start, std::string::npos);

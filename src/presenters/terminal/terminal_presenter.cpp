@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <string>
 
 #include "machine/keyboard_buffer.h"
 #include "presenters/terminal/key_decoder.h"
@@ -26,6 +27,19 @@ constexpr int kLongPauseMs = 50;
 // How long the last writes may wait for a terminal that takes nothing, once a signal has come.
 constexpr int kLastWordsMs = 300;
 
+std::string Variable(const char* name) {
+  const char* value = std::getenv(name);
+  return value == nullptr ? "" : value;
+}
+
+CellLook CellLookOfEnvironment(const TerminalDescription& terminal, const std::string& graphics) {
+  CellLook look;
+  look.depths = ChooseColorDepths(terminal.colors, terminal.rgb, Variable("COLORTERM"), Variable("NO_COLOR"));
+  look.characters = CellCharactersFor(graphics, std::getenv("LC_ALL"), std::getenv("LC_CTYPE"), std::getenv("LANG"));
+  look.colors = CellColorsOf(std::getenv("NO_COLOR"));
+  return look;
+}
+
 int MsUntil(Clock::time_point deadline) {
   const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
   return left < 0 ? 0 : int(left);
@@ -33,11 +47,10 @@ int MsUntil(Clock::time_point deadline) {
 
 }  // namespace
 
-TerminalPresenter::TerminalPresenter(const TerminalDescription& terminal, const TerminalProbe& probe)
+TerminalPresenter::TerminalPresenter(const TerminalDescription& terminal, const TerminalProbe& probe,
+                                     const std::string& graphics)
     : probe_(probe),
-      view_(terminal, probe, &tty_,
-            CellCharactersOfLocale(std::getenv("LC_ALL"), std::getenv("LC_CTYPE"), std::getenv("LANG")),
-            PictureWritersFor(probe.plan)),
+      view_(terminal, probe, &tty_, CellLookOfEnvironment(terminal, graphics), PictureWritersFor(probe.plan)),
       typed_(probe.typedAhead) {}
 
 TerminalPresenter::~TerminalPresenter() {
@@ -61,7 +74,7 @@ void TerminalPresenter::Open() {
   TakeNewSize();
   // The user may know better than the answers: the protocol is used, and the doubt said.
   if (probe_.forcedMissing) {
-    view_.Notice(std::string("Il terminale non dice di avere la grafica ") + GraphicsName(probe_.plan.graphics) +
+    view_.Notice(std::string("Il terminale non dice di avere la grafica ") + ProtocolName(probe_.plan.protocol) +
                  ": la uso lo stesso.");
   }
 }
@@ -245,6 +258,28 @@ bool TerminalPresenter::EndedMeanwhile() {
   return ended_;
 }
 
+std::optional<Key> TerminalPresenter::TypedMeanwhile() {
+  if (ended_ || finished_) return std::nullopt;
+  // As EndedMeanwhile: without waiting, a resize or suspension redrawing the last text screen.
+  Display shown;
+  shown.cells = view_.LastText();
+  if (!Poll(0, shown)) return std::nullopt;
+  std::optional<Key> key = NextTypedKey(false, shown);
+  if (!key && !ended_ && !typed_.empty()) {
+    // The start of a sequence, or the Esc key alone once nothing more has come for a while.
+    const Clock::time_point now = Clock::now();
+    if (typed_ != typedBefore_) {
+      typedBefore_ = typed_;
+      typedSince_ = now;
+      return std::nullopt;
+    }
+    if (now - typedSince_ < std::chrono::milliseconds(kEscapeDelayMs)) return std::nullopt;
+    key = NextTypedKey(true, shown);
+  }
+  typedBefore_.clear();  // what comes next is timed afresh
+  return key;
+}
+
 void TerminalPresenter::ReleaseNow() {
   if (finished_) return;
   finished_ = true;
@@ -274,9 +309,9 @@ bool TerminalPresenter::Finish(const Display& display, std::string* error) {
 }
 
 Presenter* OpenTerminalPresenter(const std::string& graphics, std::string* error) {
-  std::optional<Graphics> forced;
+  std::optional<PictureProtocol> forced;
   if (!graphics.empty()) {
-    forced = GraphicsNamed(graphics);
+    forced = ProtocolNamed(graphics);
     if (!forced) {
       *error = "unknown graphics '" + graphics + "'";
       return nullptr;
@@ -291,7 +326,7 @@ Presenter* OpenTerminalPresenter(const std::string& graphics, std::string* error
     *error = "cannot watch the terminal's signals: no pipe";
     return nullptr;
   }
-  auto* presenter = new TerminalPresenter(terminal, ProbeTerminal(forced));
+  auto* presenter = new TerminalPresenter(terminal, ProbeTerminal(forced), graphics);
   presenter->Open();
   return presenter;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 
@@ -20,7 +21,9 @@ namespace traccia {
 // Signals and the terminal going away end it with the terminal restored.
 class TerminalPresenter : public Presenter {
  public:
-  TerminalPresenter(const TerminalDescription& terminal, const TerminalProbe& probe);
+  // graphics: the pictures asked for by name, "" for those detected; "ascii" draws the plot's
+  // symbols in ASCII. The environment (NO_COLOR, the locale) is read here, once.
+  TerminalPresenter(const TerminalDescription& terminal, const TerminalProbe& probe, const std::string& graphics);
   ~TerminalPresenter() override;
 
   void Open();
@@ -32,6 +35,7 @@ class TerminalPresenter : public Presenter {
   bool Finish(const Display& display, std::string* error) override;
   void ReleaseNow() override;
   bool EndedMeanwhile() override;
+  std::optional<Key> TypedMeanwhile() override;
   ExitStatus InputEndStatus() const override { return endStatus_; }
   bool ShowsPixels() const override { return view_.ShowsPixels(); }
 
@@ -59,6 +63,10 @@ class TerminalPresenter : public Presenter {
   SdlSpeaker tone_;
   bool sound_ = false;
   std::string typed_;  // bytes read and not yet decoded
+  // While another presenter has the keys: since when typed_ has stayed as it is, so that a
+  // lone Esc is taken once the escape delay has passed without more.
+  std::string typedBefore_;
+  std::chrono::steady_clock::time_point typedSince_;
   bool busy_ = false;  // in a pause that keeps the program busy (machine/keyboard_buffer.h)
   bool ended_ = false;
   ExitStatus endStatus_ = ExitStatus::kInputEnded;

@@ -9,8 +9,8 @@
 #include <chrono>
 #include <cstdlib>
 
-#include "presenters/terminal/terminal_writer.h"
 #include "presenters/terminal/signal_pipe.h"
+#include "presenters/terminal/terminal_writer.h"
 
 namespace traccia {
 
@@ -86,25 +86,25 @@ TerminalGeometry WindowGeometry() {
   return geometry;
 }
 
-TerminalProbe ProbeTerminal(std::optional<Graphics> forced) {
+TerminalProbe ProbeTerminal(std::optional<PictureProtocol> forced) {
   TerminalProbe probe;
   probe.geometry = WindowGeometry();
   const TerminalEnvironment environment = ReadEnvironment();
-  if (environment.insideTmux && (!forced || *forced != Graphics::kSymbols)) probe.tmux = TurnOnTmuxPassthrough();
+  if (environment.insideTmux && (!forced || *forced != PictureProtocol::kSymbols)) probe.tmux = TurnOnTmuxPassthrough();
   const bool passthrough = probe.tmux.on;
-  std::optional<GraphicsPlan> plan;
+  std::optional<ProtocolPlan> plan;
   if (forced) {
-    plan = GraphicsPlan{*forced, passthrough && *forced != Graphics::kSymbols};
+    plan = ProtocolPlan{*forced, passthrough && *forced != PictureProtocol::kSymbols};
   } else {
     plan = PlanFromEnvironment(environment, passthrough);
   }
-  const bool cellSizeNeeded = probe.geometry.cellWidth == 0 && (!plan || plan->graphics != Graphics::kSymbols);
+  const bool cellSizeNeeded = probe.geometry.cellWidth == 0 && (!plan || plan->protocol != PictureProtocol::kSymbols);
   // A forced protocol the answers can tell is asked about, to say so where it is missing.
-  const bool forcedToCheck = forced && (*forced == Graphics::kKitty || *forced == Graphics::kSixel);
+  const bool forcedToCheck = forced && (*forced == PictureProtocol::kKitty || *forced == PictureProtocol::kSixel);
   if (plan && !cellSizeNeeded && !forcedToCheck) {
     probe.plan = *plan;
     if (!probe.plan.throughTmux) GiveBackTmuxPassthrough(&probe.tmux);
-    if (probe.plan.graphics == Graphics::kSixel) probe.limit = LargestSixelPicture({}, !Variable("XTERM_VERSION").empty());
+    if (probe.plan.protocol == PictureProtocol::kSixel) probe.limit = LargestSixelPicture({}, !Variable("XTERM_VERSION").empty());
     return probe;
   }
   const QueryRoute route = passthrough                                                ? QueryRoute::kThroughTmux
@@ -113,10 +113,10 @@ TerminalProbe ProbeTerminal(std::optional<Graphics> forced) {
   const TerminalAnswers answers = AskTerminal(route, &probe.typedAhead);
   probe.answers = answers;
   probe.forcedMissing = forcedToCheck && answers.attributesAnswered &&
-                        (*forced == Graphics::kKitty ? !answers.kittyGraphics : !answers.sixel);
+                        (*forced == PictureProtocol::kKitty ? !answers.kittyGraphics : !answers.sixel);
   probe.plan = plan ? *plan : PlanFromAnswers(answers, route);
   if (!probe.plan.throughTmux) GiveBackTmuxPassthrough(&probe.tmux);  // not needed after all
-  if (probe.plan.graphics == Graphics::kSixel)
+  if (probe.plan.protocol == PictureProtocol::kSixel)
     probe.limit = LargestSixelPicture(answers, !Variable("XTERM_VERSION").empty());
   if (probe.geometry.cellWidth == 0) {
     if (answers.cellWidth > 0) {

@@ -4,14 +4,14 @@
 #include <optional>
 #include <string>
 
-#include "presenters/terminal/graphics_choice.h"
 #include "presenters/terminal/picture_area.h"
+#include "presenters/terminal/protocol_choice.h"
 #include "presenters/terminal/tmux_pane.h"
 
 namespace traccia {
 
 struct TerminalProbe {
-  GraphicsPlan plan;
+  ProtocolPlan plan;
   TerminalGeometry geometry;
   TerminalAnswers answers;  // all zero where nothing was asked or nothing answered
   PictureLimit limit;       // the largest picture the terminal draws
@@ -25,6 +25,6 @@ TerminalGeometry WindowGeometry();
 
 // How the plot will be shown: as forced, else as the environment says, else as the terminal
 // answers its queries within about 200 ms; and the cell size, from the window or the answers.
-TerminalProbe ProbeTerminal(std::optional<Graphics> forced);
+TerminalProbe ProbeTerminal(std::optional<PictureProtocol> forced);
 
 }  // namespace traccia

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "machine/cp437.h"
+#include "presenters/terminal/picture_captions.h"
 #include "presenters/terminal/pointer_cell.h"
 #include "presenters/terminal/screen_print.h"
 
@@ -14,27 +14,17 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The readout's texts on one line, as the panel shows them one under the other.
-std::string ReadoutValues(const PlotModel& plot) {
-  std::string values;
-  for (const PlotText& text : plot.readout) {
-    if (!values.empty()) values += ' ';
-    values += Cp437ToUtf8(text.text);
-  }
-  return values;
-}
-
 }  // namespace
 
 TerminalView::TerminalView(const TerminalDescription& terminal, const TerminalProbe& probe, TerminalOutput* output,
-                           CellCharacters characters, std::vector<std::unique_ptr<PictureWriter>> pictures)
+                           const CellLook& look, std::vector<std::unique_ptr<PictureWriter>> pictures)
     : output_(output),
       geometry_(probe.geometry),
       limit_(probe.limit),
       pixelMouse_(probe.answers.pixelMouse),
-      characters_(characters),
+      look_(look),
       pictures_(std::move(pictures)) {
-  screen_.Open(terminal, output, geometry_.columns, geometry_.rows);
+  screen_.Open(terminal, output, look.depths, geometry_.columns, geometry_.rows);
   Resize(geometry_);
 }
 
@@ -107,13 +97,13 @@ PictureWriter* TerminalView::PictureWriterForArea() const {
 bool TerminalView::ShowPicture(const Display& display) {
   PictureWriter* const first = PictureWriterForArea();
   if (first == nullptr) return false;
-  graphics_.width = kGraphicsWidth;
-  graphics_.height = kGraphicsHeight;
-  graphics_.pixels = display.pixels;
+  frameImage_.width = kGraphicsWidth;
+  frameImage_.height = kGraphicsHeight;
+  frameImage_.pixels = display.pixels;
   const std::optional<PlotBox> panel = display.plot.drawn ? std::optional(display.plot.readoutPanel) : std::nullopt;
   for (PictureWriter* writer = first; writer != nullptr; writer = PictureWriterForArea()) {
     std::string error;
-    if (!writer->Show(graphics_, area_, geometry_.cellWidth, geometry_.cellHeight, panel, &frame_, &error)) {
+    if (!writer->Show(frameImage_, area_, geometry_.cellWidth, geometry_.cellHeight, panel, &frame_, &error)) {
       // It cannot be made this way, nor will it be: the writers below take over for good.
       while (pictures_[level_].get() != writer) ++level_;
       ++level_;
@@ -121,10 +111,11 @@ bool TerminalView::ShowPicture(const Display& display) {
     }
     if (writer != first) Notice("Non riesco a disegnare con " + first->Name() + ": uso " + writer->Name() + ".");
     if (shownBy_ != writer) RemovePicture();
-    // Below its own size the readout may be hard to read: its values stand under the picture.
+    // Below its own size the picture's texts may be hard to read: they stand beside it too.
     const bool smaller = area_.pixelWidth < kGraphicsWidth;
     if (shownBy_ == nullptr || smaller) {
-      screen_.DrawUnderPicture(smaller ? area_.rows : -1, ReadoutValues(display.plot));
+      screen_.DrawAroundPicture(smaller ? PictureCaptions(display.plot, area_, screen_.Columns(), screen_.Rows())
+                                        : std::vector<PictureCaption>{});
       Refresh();
     }
     shownBy_ = output_->Write(frame_) ? writer : nullptr;
@@ -140,7 +131,7 @@ void TerminalView::ShowSymbols(const Display& display) {
   // The last row stays free, as under a picture.
   const int columns = screen_.Columns();
   const int rows = screen_.Rows() - 1;
-  screen_.DrawSymbols(DrawCellPlot(display.plot, columns, rows, characters_), columns, rows);
+  screen_.DrawSymbols(DrawCellPlot(display.plot, columns, rows, look_.characters, look_.colors), columns, rows);
   Refresh();
 }
 

@@ -13,14 +13,24 @@
 #include "machine/key.h"
 #include "machine/shown_display.h"
 #include "presenters/terminal/cell_plot.h"
+#include "presenters/terminal/cell_screen.h"
 #include "presenters/terminal/picture_area.h"
 #include "presenters/terminal/picture_writer.h"
+#include "presenters/terminal/terminal_colors.h"
 #include "presenters/terminal/terminal_description.h"
 #include "presenters/terminal/terminal_output.h"
 #include "presenters/terminal/terminal_probe.h"
-#include "presenters/terminal/text_screen.h"
 
 namespace traccia {
+
+// How the cells look, as the environment says when the program starts: the colours of texts
+// and of pictures in cells (terminfo, COLORTERM, NO_COLOR), the plot's symbols (--graphics=ascii,
+// the locale) and whether they have colours (NO_COLOR).
+struct CellLook {
+  ColorDepths depths;
+  CellCharacters characters = CellCharacters::kUnicode;
+  CellColors colors = CellColors::kColors;
+};
 
 // What the terminal shows of the display, decided from the display and the probe's plan: the
 // text screen in its cells, the plot as a picture or in symbols, the mouse's reports asked for
@@ -31,7 +41,7 @@ namespace traccia {
 class TerminalView {
  public:
   TerminalView(const TerminalDescription& terminal, const TerminalProbe& probe, TerminalOutput* output,
-               CellCharacters characters, std::vector<std::unique_ptr<PictureWriter>> pictures);
+               const CellLook& look, std::vector<std::unique_ptr<PictureWriter>> pictures);
   TerminalView(const TerminalView&) = delete;
   TerminalView& operator=(const TerminalView&) = delete;
 
@@ -90,10 +100,10 @@ class TerminalView {
   TerminalGeometry geometry_;
   PictureLimit limit_;
   bool pixelMouse_;  // the terminal knows the mouse's reports in pixels
-  CellCharacters characters_;
+  CellLook look_;
   std::vector<std::unique_ptr<PictureWriter>> pictures_;
   std::size_t level_ = 0;  // the best writer still in use
-  TextScreen screen_;
+  CellScreen screen_;
   bool writeFailed_ = false;
   bool tooSmall_ = false;
   ShownDisplay shown_;
@@ -105,7 +115,7 @@ class TerminalView {
   std::string frame_;  // the last picture write, kept to reuse its memory
   // The display's pixels as a picture, kept to reuse its memory: a fresh 300 KB at each
   // crosshair step would be fresh pages too once the allocator maps them.
-  IndexedImage graphics_;
+  IndexedImage frameImage_;
   std::optional<std::chrono::steady_clock::time_point> noticeUntil_;
 };
 

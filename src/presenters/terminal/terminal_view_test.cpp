@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -11,6 +13,7 @@
 
 #include "machine/devices.h"
 #include "plotter/plot.h"
+#include "presenters/terminal/picture_captions.h"
 #include "support/headless_in_memory.h"
 #include "support/plot_testing.h"
 
@@ -48,18 +51,27 @@ TerminalDescription Xterm() {
 }
 
 // 80 x 31 cells of 8 x 16 pixels: the frame at its own size over 80 x 30 of them.
-TerminalProbe Probe(GraphicsPlan plan, TerminalGeometry geometry = {80, 31, 8, 16}) {
+TerminalProbe Probe(ProtocolPlan plan, TerminalGeometry geometry = {80, 31, 8, 16}) {
   TerminalProbe probe;
   probe.plan = plan;
   probe.geometry = geometry;
   return probe;
 }
 
+// xterm's cells in colours and Unicode, or as look says.
+CellLook XtermLook(CellCharacters characters = CellCharacters::kUnicode, CellColors colors = CellColors::kColors) {
+  const TerminalDescription terminal = Xterm();
+  return {ChooseColorDepths(terminal.colors, terminal.rgb, "", colors == CellColors::kNone ? "1" : ""), characters,
+          colors};
+}
+
 // The view over a terminal in memory, with the writers the plan allows or those given.
 struct View {
-  explicit View(const TerminalProbe& probe) : View(probe, PictureWritersFor(probe.plan)) {}
-  View(const TerminalProbe& probe, std::vector<std::unique_ptr<PictureWriter>> writers)
-      : view(Xterm(), probe, &output, CellCharacters::kUnicode, std::move(writers)) {}
+  explicit View(const TerminalProbe& probe, const CellLook& look = XtermLook())
+      : View(probe, PictureWritersFor(probe.plan), look) {}
+  View(const TerminalProbe& probe, std::vector<std::unique_ptr<PictureWriter>> writers,
+       const CellLook& look = XtermLook())
+      : view(Xterm(), probe, &output, look, std::move(writers)) {}
   MemoryOutput output;
   TerminalView view;
 };
@@ -90,7 +102,7 @@ int Count(const std::string& text, std::string_view part) {
 bool HasBraille(const std::string& utf8) { return utf8.find("\xe2\xa0") != std::string::npos || utf8.find("\xe2\xa1") != std::string::npos; }
 
 TEST(TerminalView, TheTextScreenAndThenOnlyTheCellsThatChanged) {
-  View v(Probe({Graphics::kKitty, false}));
+  View v(Probe({PictureProtocol::kKitty, false}));
   Display display = TextDisplay("Funzione y = f(w)");
   ASSERT_TRUE(v.view.Show(display));
   const std::string first = v.output.Take();
@@ -129,22 +141,22 @@ TEST(TerminalView, TheTextScreenAndThenOnlyTheCellsThatChanged) {
 // What the first frame of a plot and then a crosshair step are sent as, for each plan.
 TEST(TerminalView, EachPlanShowsThePlotWithItsWriter) {
   const struct {
-    GraphicsPlan plan;
+    ProtocolPlan plan;
     const char* frame;  // in the first frame
     const char* step;   // in a crosshair step's
     const char* notInStep;
   } cases[] = {
       // The cells that changed, as pictures of their own over the whole one.
-      {{Graphics::kKitty, false}, "\x1b_Ga=T,f=100,i=1704,", "i=1705,", "i=1704,"},
+      {{PictureProtocol::kKitty, false}, "\x1b_Ga=T,f=100,i=1704,", "i=1705,", "i=1704,"},
       // Through tmux whole pictures, wrapped for its passthrough.
-      {{Graphics::kKitty, true}, "\x1bPtmux;", "i=1704,", "i=1705,"},
-      {{Graphics::kIterm2, false}, "\x1b]1337;File=", "\x1b]1337;File=", "\x1b_G"},
+      {{PictureProtocol::kKitty, true}, "\x1bPtmux;", "i=1704,", "i=1705,"},
+      {{PictureProtocol::kIterm2, false}, "\x1b]1337;File=", "\x1b]1337;File=", "\x1b_G"},
       // Bands of changed cells: a sixel at the band's first row, not the top.
-      {{Graphics::kSixel, false}, "\x1b[1;1H\x1bP", "\x1bP", "\x1b[1;1H\x1bP"},
-      {{Graphics::kSixel, true}, "\x1bPtmux;", "\x1bPtmux;", "\x1b_G"},
+      {{PictureProtocol::kSixel, false}, "\x1b[1;1H\x1bP", "\x1bP", "\x1b[1;1H\x1bP"},
+      {{PictureProtocol::kSixel, true}, "\x1bPtmux;", "\x1bPtmux;", "\x1b_G"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(GraphicsName(c.plan.graphics) + std::string(c.plan.throughTmux ? " through tmux" : ""));
+    SCOPED_TRACE(ProtocolName(c.plan.protocol) + std::string(c.plan.throughTmux ? " through tmux" : ""));
     View v(Probe(c.plan));
     Plot plot;
     ASSERT_TRUE(v.view.Show(plot.display()));
@@ -163,7 +175,7 @@ TEST(TerminalView, EachPlanShowsThePlotWithItsWriter) {
 
 // Symbols from the plot's model: the curve in braille, the readout's texts in the cells.
 TEST(TerminalView, SymbolsAreDrawnFromThePlotsModel) {
-  View v(Probe({Graphics::kSymbols, false}, {80, 25, 0, 0}));
+  View v(Probe({PictureProtocol::kSymbols, false}, {80, 25, 0, 0}));
   EXPECT_FALSE(v.view.ShowsPixels());
   Plot plot;
   ASSERT_TRUE(v.view.Show(plot.display()));
@@ -180,10 +192,78 @@ TEST(TerminalView, SymbolsAreDrawnFromThePlotsModel) {
   EXPECT_LT(step.size(), frame.size() / 4);
 }
 
+// Symbols as the environment asked: without colour codes under NO_COLOR (the readout in
+// reverse video), in ASCII alone for --graphics=ascii.
+TEST(TerminalView, SymbolsInTheLookAskedFor) {
+  const struct {
+    CellCharacters characters;
+    CellColors colors;
+  } cases[] = {
+      {CellCharacters::kUnicode, CellColors::kColors},
+      {CellCharacters::kUnicode, CellColors::kNone},
+      {CellCharacters::kAscii, CellColors::kColors},
+      {CellCharacters::kAscii, CellColors::kNone},
+  };
+  for (const auto& c : cases) {
+    const bool ascii = c.characters == CellCharacters::kAscii;
+    const bool none = c.colors == CellColors::kNone;
+    SCOPED_TRACE(std::string(ascii ? "ascii" : "unicode") + (none ? ", no colours" : ", colours"));
+    View v(Probe({PictureProtocol::kSymbols, false}, {100, 30, 0, 0}), XtermLook(c.characters, c.colors));
+    Plot plot;
+    ASSERT_TRUE(v.view.Show(plot.display()));
+    const std::string frame = v.output.Take();
+    EXPECT_NE(frame.find("ascissa"), std::string::npos);
+    EXPECT_EQ(frame.find("38;5;") == std::string::npos, none);
+    EXPECT_EQ(frame.find("48;5;") == std::string::npos, none);
+    if (none) {
+      EXPECT_NE(frame.find("\x1b[0;7m"), std::string::npos) << "the readout reversed";
+    }
+    EXPECT_EQ(HasBraille(frame), !ascii);
+    EXPECT_EQ(std::any_of(frame.begin(), frame.end(), [](char b) { return uint8_t(b) >= 0x80; }), !ascii);
+  }
+}
+
+// A picture below its own size has its texts around it: the readout's values on the row
+// under it, white on red, and the picture's texts beside it from the top row down; at its own
+// size, none.
+TEST(TerminalView, AShrunkPicturesTextsStandAroundIt) {
+  // 120 x 25 cells of 8 x 16: the picture 384 pixels high, 512 wide, over 64 columns.
+  View v(Probe({PictureProtocol::kKitty, false}, {120, 25, 8, 16}));
+  Plot plot;
+  ASSERT_TRUE(v.view.Show(plot.display()));
+  const std::string frame = v.output.Take();
+  const PictureArea area = FitPicture({120, 25, 8, 16});
+  ASSERT_LT(area.pixelWidth, kGraphicsWidth);
+  const std::vector<PictureCaption> captions = PictureCaptions(plot.display().plot, area, 120, 25);
+  ASSERT_GE(captions.size(), 3u);
+  for (const PictureCaption& caption : captions) {
+    SCOPED_TRACE(std::to_string(caption.row) + ":" + std::to_string(caption.column) + " " + caption.text);
+    const std::string at = "\x1b[" + std::to_string(caption.row + 1) + ";" + std::to_string(caption.column + 1) + "H";
+    const std::size_t placed = frame.find(at);
+    ASSERT_NE(placed, std::string::npos);
+    // After the move the text's colours, then the text itself.
+    const std::size_t text = frame.find(caption.text.substr(0, 8), placed);
+    ASSERT_NE(text, std::string::npos);
+    const std::string colours = frame.substr(placed + at.size(), text - placed - at.size());
+    EXPECT_LE(colours.size(), 24u) << "the text follows its move";
+    if (caption.readout) {
+      EXPECT_NE(colours.find("48;5;124"), std::string::npos) << "white on red: " << ::testing::PrintToString(colours);
+    }
+  }
+  EXPECT_TRUE(captions[0].readout);
+  EXPECT_EQ(captions[0].row, area.rows);
+  EXPECT_EQ(captions[1].row, 0) << "the title beside the picture's top";
+
+  // At its own size the picture's texts are legible: no captions.
+  View whole(Probe({PictureProtocol::kKitty, false}));
+  ASSERT_TRUE(whole.view.Show(plot.display()));
+  EXPECT_EQ(whole.output.Take().find("ascissa"), std::string::npos);
+}
+
 // kitty's patches need the frame at one pixel a pixel over whole cells: on cells of 9 x 18 the
 // frame is 720 pixels wide, and whole pictures are sent until the cells are 8 x 16 again.
 TEST(TerminalView, PatchesWhereTheyFitWholePicturesWhereNot) {
-  View v(Probe({Graphics::kKitty, false}));
+  View v(Probe({PictureProtocol::kKitty, false}));
   Plot plot;
   v.view.Resize({80, 31, 9, 18});
   ASSERT_TRUE(v.view.Show(plot.display()));
@@ -253,7 +333,7 @@ TEST(TerminalView, AFailureWalksDownTheChainOnceAndSaysSo) {
     std::vector<std::unique_ptr<PictureWriter>> writers;
     writers.push_back(std::make_unique<FakeWriter>("alpha", c.alphaFails, &alphaShows));
     writers.push_back(std::make_unique<FakeWriter>("beta", c.betaFails, &betaShows));
-    View v(Probe({Graphics::kKitty, false}), std::move(writers));
+    View v(Probe({PictureProtocol::kKitty, false}), std::move(writers));
     Plot plot;
     std::string written;
     for (int sample : {100, 101, 102}) {
@@ -286,7 +366,7 @@ TEST(TerminalView, AFailedWritersPictureIsTakenAway) {
   writers.push_back(std::make_unique<FakeWriter>("alpha", false, &alphaShows));
   writers.push_back(std::make_unique<FakeWriter>("beta", false, &betaShows));
   FakeWriter* alpha = static_cast<FakeWriter*>(writers.front().get());
-  View v(Probe({Graphics::kKitty, false}), std::move(writers));
+  View v(Probe({PictureProtocol::kKitty, false}), std::move(writers));
   Plot plot;
   ASSERT_TRUE(v.view.Show(plot.display()));
   EXPECT_NE(v.output.Take().find("<alpha>"), std::string::npos);
@@ -308,7 +388,7 @@ TEST(TerminalView, AFailedWritersPictureIsTakenAway) {
 }
 
 TEST(TerminalView, AWindowTooSmallShowsItsNoticeAlone) {
-  View v(Probe({Graphics::kKitty, false}));
+  View v(Probe({PictureProtocol::kKitty, false}));
   Plot plot;
   ASSERT_TRUE(v.view.Show(plot.display()));
   v.output.Take();
@@ -330,18 +410,18 @@ TEST(TerminalView, AWindowTooSmallShowsItsNoticeAlone) {
 // The mouse's cell (or pixel, where the terminal reports them) on the frame, as it is shown.
 TEST(TerminalView, TheMouseOnTheFrame) {
   const struct {
-    GraphicsPlan plan;
+    ProtocolPlan plan;
     TerminalGeometry geometry;
     bool pixelMouse;
     int x, y;            // reported, 1-based
     int frameX, frameY;  // -1: off the frame
   } cases[] = {
-      {{Graphics::kKitty, false}, {80, 31, 8, 16}, false, 41, 16, 324, 248},
-      {{Graphics::kKitty, false}, {80, 31, 8, 16}, false, 81, 1, -1, -1},
-      {{Graphics::kKitty, false}, {80, 31, 8, 16}, true, 325, 249, 324, 248},
+      {{PictureProtocol::kKitty, false}, {80, 31, 8, 16}, false, 41, 16, 324, 248},
+      {{PictureProtocol::kKitty, false}, {80, 31, 8, 16}, false, 81, 1, -1, -1},
+      {{PictureProtocol::kKitty, false}, {80, 31, 8, 16}, true, 325, 249, 324, 248},
       // Symbols over 80 x 24 cells.
-      {{Graphics::kSymbols, false}, {80, 25, 0, 0}, false, 41, 13, 324, 250},
-      {{Graphics::kSymbols, false}, {80, 25, 0, 0}, false, 1, 25, -1, -1},
+      {{PictureProtocol::kSymbols, false}, {80, 25, 0, 0}, false, 41, 13, 324, 250},
+      {{PictureProtocol::kSymbols, false}, {80, 25, 0, 0}, false, 1, 25, -1, -1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);
@@ -364,7 +444,7 @@ TEST(TerminalView, TheMouseOnTheFrame) {
 }
 
 TEST(TerminalView, TheNoticeStaysForItsTime) {
-  View v(Probe({Graphics::kSymbols, false}, {80, 25, 0, 0}));
+  View v(Probe({PictureProtocol::kSymbols, false}, {80, 25, 0, 0}));
   EXPECT_EQ(v.view.NoticeWait(), -1);
   v.view.Notice("Il terminale non dice di avere la grafica sixel: la uso lo stesso.");
   ASSERT_TRUE(v.view.Show(TextDisplay("Funzione")));
@@ -376,7 +456,7 @@ TEST(TerminalView, TheNoticeStaysForItsTime) {
 }
 
 TEST(TerminalView, AWriteThatDoesNotGetThroughIsSaid) {
-  View v(Probe({Graphics::kKitty, false}));
+  View v(Probe({PictureProtocol::kKitty, false}));
   v.output.refuses = true;
   EXPECT_FALSE(v.view.Show(TextDisplay("Funzione")));
   const Plot plot;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "presenters/terminal/graphics_choice.h"
+#include "presenters/terminal/protocol_choice.h"
 
 #include <cstdint>
 #include <vector>
@@ -61,20 +61,20 @@ void ReadCsiAnswer(std::string_view body, char final, TerminalAnswers* answers) 
 
 }  // namespace
 
-std::optional<Graphics> GraphicsNamed(std::string_view name) {
-  if (name == "kitty") return Graphics::kKitty;
-  if (name == "iterm2") return Graphics::kIterm2;
-  if (name == "sixel") return Graphics::kSixel;
-  if (name == "symbols" || name == "ascii") return Graphics::kSymbols;  // ascii: symbols, as CellCharactersFor says
+std::optional<PictureProtocol> ProtocolNamed(std::string_view name) {
+  if (name == "kitty") return PictureProtocol::kKitty;
+  if (name == "iterm2") return PictureProtocol::kIterm2;
+  if (name == "sixel") return PictureProtocol::kSixel;
+  if (name == "symbols" || name == "ascii") return PictureProtocol::kSymbols;  // ascii: symbols, as CellCharactersFor says
   return std::nullopt;
 }
 
-const char* GraphicsName(Graphics graphics) {
-  switch (graphics) {
-    case Graphics::kKitty: return "kitty";
-    case Graphics::kIterm2: return "iterm2";
-    case Graphics::kSixel: return "sixel";
-    case Graphics::kSymbols: return "symbols";
+const char* ProtocolName(PictureProtocol protocol) {
+  switch (protocol) {
+    case PictureProtocol::kKitty: return "kitty";
+    case PictureProtocol::kIterm2: return "iterm2";
+    case PictureProtocol::kSixel: return "sixel";
+    case PictureProtocol::kSymbols: return "symbols";
   }
   return "symbols";
 }
@@ -131,22 +131,22 @@ TerminalAnswers ReadAnswers(std::string_view bytes, std::string* keys, std::size
   return answers;
 }
 
-std::optional<GraphicsPlan> PlanFromEnvironment(const TerminalEnvironment& environment, bool tmuxPassthrough) {
-  if (environment.insideScreen && !environment.insideTmux) return GraphicsPlan{Graphics::kSymbols, false};
-  std::optional<Graphics> graphics;
+std::optional<ProtocolPlan> PlanFromEnvironment(const TerminalEnvironment& environment, bool tmuxPassthrough) {
+  if (environment.insideScreen && !environment.insideTmux) return ProtocolPlan{PictureProtocol::kSymbols, false};
+  std::optional<PictureProtocol> protocol;
   if (environment.kittyWindow || environment.term == "xterm-kitty" || environment.termProgram == "ghostty") {
-    graphics = Graphics::kKitty;
+    protocol = PictureProtocol::kKitty;
   } else if (environment.lcTerminal == "iTerm2" || environment.termProgram == "iTerm.app" ||
              environment.termProgram == "WezTerm") {
-    graphics = Graphics::kIterm2;
+    protocol = PictureProtocol::kIterm2;
   }
   if (!environment.insideTmux) {
-    if (graphics) return GraphicsPlan{*graphics, false};
+    if (protocol) return ProtocolPlan{*protocol, false};
     return std::nullopt;
   }
   // Inside tmux the terminal around it is known by the variables it left, else it is asked
   // through the passthrough (or tmux itself, where it may show sixel).
-  if (graphics && tmuxPassthrough) return GraphicsPlan{*graphics, true};
+  if (protocol && tmuxPassthrough) return ProtocolPlan{*protocol, true};
   return std::nullopt;
 }
 
@@ -156,11 +156,11 @@ PictureLimit LargestSixelPicture(const TerminalAnswers& answers, bool saysXterm)
   return {};
 }
 
-GraphicsPlan PlanFromAnswers(const TerminalAnswers& answers, QueryRoute route) {
+ProtocolPlan PlanFromAnswers(const TerminalAnswers& answers, QueryRoute route) {
   const bool throughTmux = route == QueryRoute::kThroughTmux;
-  if (answers.kittyGraphics) return {Graphics::kKitty, throughTmux};
-  if (answers.sixel) return {Graphics::kSixel, throughTmux};
-  return {Graphics::kSymbols, false};
+  if (answers.kittyGraphics) return {PictureProtocol::kKitty, throughTmux};
+  if (answers.sixel) return {PictureProtocol::kSixel, throughTmux};
+  return {PictureProtocol::kSymbols, false};
 }
 
 }  // namespace traccia

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "presenters/terminal/text_screen.h"
+#include "presenters/terminal/cell_screen.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -22,11 +21,6 @@ constexpr const char* kSmallWindowNotice[] = {
 
 constexpr const char* kPlainStyle = "\x1b[0m";
 
-std::string Variable(const char* name) {
-  const char* value = std::getenv(name);
-  return value == nullptr ? "" : value;
-}
-
 // The characters of a UTF-8 text, a byte that starts none passed over.
 std::vector<char32_t> Characters(std::string_view utf8) {
   std::vector<char32_t> characters;
@@ -42,22 +36,23 @@ std::vector<char32_t> Characters(std::string_view utf8) {
 
 }  // namespace
 
-void TextScreen::Open(const TerminalDescription& terminal, TerminalOutput* output, int columns, int rows) {
+void CellScreen::Open(const TerminalDescription& terminal, TerminalOutput* output, ColorDepths depths, int columns,
+                      int rows) {
   terminal_ = terminal;
   output_ = output;
-  depths_ = ChooseColorDepths(terminal.colors, terminal.rgb, Variable("COLORTERM"), Variable("NO_COLOR"));
+  depths_ = depths;
   open_ = true;
   Resize(columns, rows);
 }
 
-void TextScreen::Enter(std::string* out) {
+void CellScreen::Enter(std::string* out) {
   output_->TakeKeys();
   *out += terminal_.enterAlternate;
   entered_ = true;
   repaint_ = true;
 }
 
-void TextScreen::Close() {
+void CellScreen::Close() {
   if (!open_ || !entered_) return;
   entered_ = false;
   // A sequence cut short (a signal while the terminal did not read) is ended first, so that
@@ -72,12 +67,12 @@ void TextScreen::Close() {
   output_->GiveBackKeys();
 }
 
-void TextScreen::RestoreModes() {
+void CellScreen::RestoreModes() {
   if (entered_) output_->TakeKeys();
   RepaintAll();
 }
 
-void TextScreen::Resize(int columns, int rows) {
+void CellScreen::Resize(int columns, int rows) {
   columns_ = std::max(columns, 1);
   rows_ = std::max(rows, 1);
   cells_.assign(std::size_t(columns_) * std::size_t(rows_), Cell{});
@@ -85,18 +80,18 @@ void TextScreen::Resize(int columns, int rows) {
   RepaintAll();
 }
 
-void TextScreen::Erase() { std::fill(cells_.begin(), cells_.end(), Cell{}); }
+void CellScreen::Erase() { std::fill(cells_.begin(), cells_.end(), Cell{}); }
 
-void TextScreen::Put(int row, int column, char32_t character, Style style) {
+void CellScreen::Put(int row, int column, char32_t character, Style style) {
   if (row < 0 || row >= rows_ || column < 0 || column >= columns_) return;
   cells_[std::size_t(row) * std::size_t(columns_) + std::size_t(column)] = {character, style};
 }
 
-void TextScreen::PutText(int row, int column, std::string_view utf8, Style style) {
+void CellScreen::PutText(int row, int column, std::string_view utf8, Style style) {
   for (const char32_t character : Characters(utf8)) Put(row, column++, character, style);
 }
 
-void TextScreen::DrawText(const Display& display) {
+void CellScreen::DrawText(const Display& display) {
   Erase();
   for (int row = 0; row < kTextRows; ++row) {
     for (int column = 0; column < kTextColumns; ++column) {
@@ -109,7 +104,7 @@ void TextScreen::DrawText(const Display& display) {
   cursorColumn_ = display.cursorColumn;
 }
 
-void TextScreen::DrawSymbols(const std::vector<SymbolCell>& cells, int columns, int rows) {
+void CellScreen::DrawSymbols(const std::vector<SymbolCell>& cells, int columns, int rows) {
   Erase();
   for (int row = 0; row < rows; ++row)
     for (int column = 0; column < columns; ++column) {
@@ -121,19 +116,20 @@ void TextScreen::DrawSymbols(const std::vector<SymbolCell>& cells, int columns, 
   cursorVisible_ = false;
 }
 
-void TextScreen::DrawUnderPicture(int row, std::string_view values) {
+void CellScreen::DrawAroundPicture(const std::vector<PictureCaption>& captions) {
   Erase();
-  PutText(row, 0, values, {Style::kText, 0x4F});
+  for (const PictureCaption& caption : captions)
+    PutText(caption.row, caption.column, caption.text, {Style::kText, uint8_t(caption.readout ? 0x4F : 0x07)});
   cursorVisible_ = false;
 }
 
-void TextScreen::DrawNotice() {
+void CellScreen::DrawNotice() {
   Erase();
   for (int i = 0; i < 2; ++i) PutText(i, 0, kSmallWindowNotice[i], {});
   cursorVisible_ = false;
 }
 
-std::string TextScreen::SgrFor(Style style) const {
+std::string CellScreen::SgrFor(Style style) const {
   switch (style.kind) {
     case Style::kText:
       return SgrForAttribute(style.attribute, depths_.text);
@@ -147,12 +143,12 @@ std::string TextScreen::SgrFor(Style style) const {
   return kPlainStyle;
 }
 
-void TextScreen::SetNotice(std::string_view utf8) {
+void CellScreen::SetNotice(std::string_view utf8) {
   notice_.clear();
   for (const char32_t character : Characters(utf8)) notice_.push_back({character, {Style::kText, 0x70}});
 }
 
-bool TextScreen::Refresh() {
+bool CellScreen::Refresh() {
   if (!open_) return false;
   out_ = kBeginSynchronized;
   const std::size_t empty = out_.size();

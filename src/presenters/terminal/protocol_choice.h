@@ -9,11 +9,12 @@
 
 namespace traccia {
 
-enum class Graphics { kKitty, kIterm2, kSixel, kSymbols };
+// The protocol the terminal shows pictures by; symbols: none, the plot drawn in its cells.
+enum class PictureProtocol { kKitty, kIterm2, kSixel, kSymbols };
 
 // kitty, iterm2, sixel or symbols (and ascii, symbols in ASCII); nullopt for any other name.
-std::optional<Graphics> GraphicsNamed(std::string_view name);
-const char* GraphicsName(Graphics graphics);
+std::optional<PictureProtocol> ProtocolNamed(std::string_view name);
+const char* ProtocolName(PictureProtocol protocol);
 
 // What the environment says of the terminal.
 struct TerminalEnvironment {
@@ -57,19 +58,19 @@ std::string TerminalQueries(QueryRoute route);
 // for the next call: *consumed is how far the bytes were read.
 TerminalAnswers ReadAnswers(std::string_view bytes, std::string* keys, std::size_t* consumed);
 
-struct GraphicsPlan {
-  Graphics graphics = Graphics::kSymbols;
+struct ProtocolPlan {
+  PictureProtocol protocol = PictureProtocol::kSymbols;
   bool throughTmux = false;  // each sequence wrapped for tmux's passthrough
 };
 
 // Whether the environment alone settles it (a kitty or iTerm2 terminal, or GNU screen), so
 // that nothing need be asked.
-std::optional<GraphicsPlan> PlanFromEnvironment(const TerminalEnvironment& environment, bool tmuxPassthrough);
+std::optional<ProtocolPlan> PlanFromEnvironment(const TerminalEnvironment& environment, bool tmuxPassthrough);
 // The largest sixel picture: as the terminal answered, else xterm's default maxGraphicSize for
 // a terminal that says it is xterm (XTERM_VERSION), else no limit.
 PictureLimit LargestSixelPicture(const TerminalAnswers& answers, bool saysXterm);
 
 // From the terminal's answers, which came by route; no answer at all means no pictures.
-GraphicsPlan PlanFromAnswers(const TerminalAnswers& answers, QueryRoute route);
+ProtocolPlan PlanFromAnswers(const TerminalAnswers& answers, QueryRoute route);
 
 }  // namespace traccia

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "presenters/browser/screen_text.h"
+#include "presenters/browser/screen_reader_text.h"
 
 #include <string_view>
 
@@ -54,7 +54,7 @@ std::vector<std::string> PlotLines(const PlotModel& plot) {
 
 }  // namespace
 
-std::vector<std::string> ScreenText(const Display& display) {
+std::vector<std::string> ScreenReaderText(const Display& display) {
   if (display.graphicsMode) return display.plot.drawn ? PlotLines(display.plot) : std::vector<std::string>{};
   std::vector<std::string> rows;
   for (int row = 0; row < kTextRows; ++row) {

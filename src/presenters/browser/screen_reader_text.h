@@ -10,6 +10,6 @@ namespace traccia {
 
 // What the screen says, as lines of UTF-8 text for a screen reader: the text screen's rows,
 // blanks at their ends cut; at the plot, its title, the two ranges and the readout.
-std::vector<std::string> ScreenText(const Display& display);
+std::vector<std::string> ScreenReaderText(const Display& display);
 
 }  // namespace traccia

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "presenters/terminal/graphics_choice.h"
+#include "presenters/terminal/protocol_choice.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 namespace traccia {
 namespace {
 
-TEST(GraphicsChoice, AnswersAreReadAndTypedKeysKeptInOrder) {
+TEST(ProtocolChoice, AnswersAreReadAndTypedKeysKeptInOrder) {
   struct Case {
     const char* bytes;
     bool answered, sixel, kitty;
@@ -54,38 +54,38 @@ TEST(GraphicsChoice, AnswersAreReadAndTypedKeysKeptInOrder) {
   }
 }
 
-TEST(GraphicsChoice, TheEnvironmentDecidesWhereItCan) {
+TEST(ProtocolChoice, TheEnvironmentDecidesWhereItCan) {
   struct Case {
     TerminalEnvironment environment;
     bool passthrough;
-    std::optional<Graphics> graphics;  // nullopt: ask the terminal
+    std::optional<PictureProtocol> graphics;  // nullopt: ask the terminal
     bool throughTmux;
   } cases[] = {
-      {{"xterm-kitty", "", "", true, false}, false, Graphics::kKitty, false},
-      {{"xterm-256color", "", "", true, false}, false, Graphics::kKitty, false},
-      {{"xterm-256color", "iTerm.app", "iTerm2", false, false}, false, Graphics::kIterm2, false},
-      {{"xterm-256color", "WezTerm", "", false, false}, false, Graphics::kIterm2, false},
+      {{"xterm-kitty", "", "", true, false}, false, PictureProtocol::kKitty, false},
+      {{"xterm-256color", "", "", true, false}, false, PictureProtocol::kKitty, false},
+      {{"xterm-256color", "iTerm.app", "iTerm2", false, false}, false, PictureProtocol::kIterm2, false},
+      {{"xterm-256color", "WezTerm", "", false, false}, false, PictureProtocol::kIterm2, false},
       {{"xterm", "", "", false, false}, false, std::nullopt, false},          // TERM says little
-      {{"tmux-256color", "tmux", "", true, true}, true, Graphics::kKitty, true},
+      {{"tmux-256color", "tmux", "", true, true}, true, PictureProtocol::kKitty, true},
       {{"tmux-256color", "tmux", "", true, true}, false, std::nullopt, false},  // no passthrough
-      {{"screen", "tmux", "iTerm2", false, true}, true, Graphics::kIterm2, true},
+      {{"screen", "tmux", "iTerm2", false, true}, true, PictureProtocol::kIterm2, true},
       {{"screen", "tmux", "", false, true}, true, std::nullopt, false},
-      {{"screen", "", "", true, false, true}, false, Graphics::kSymbols, false},  // GNU screen in kitty
+      {{"screen", "", "", true, false, true}, false, PictureProtocol::kSymbols, false},  // GNU screen in kitty
       {{"screen", "tmux", "", false, true, true}, true, std::nullopt, false},    // tmux inside screen
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.environment.term + " " + c.environment.termProgram);
-    const std::optional<GraphicsPlan> plan = PlanFromEnvironment(c.environment, c.passthrough);
+    const std::optional<ProtocolPlan> plan = PlanFromEnvironment(c.environment, c.passthrough);
     ASSERT_EQ(plan.has_value(), c.graphics.has_value());
     if (!plan) continue;
-    EXPECT_EQ(plan->graphics, *c.graphics);
+    EXPECT_EQ(plan->protocol, *c.graphics);
     EXPECT_EQ(plan->throughTmux, c.throughTmux);
   }
 }
 
 // The largest sixel picture, from XTSMGRAPHICS' answers to "read" and "read the largest"
 // (Pi 2, status 0).
-TEST(GraphicsChoice, TheLargestSixelPicture) {
+TEST(ProtocolChoice, TheLargestSixelPicture) {
   const struct {
     const char* bytes;
     int width, height;
@@ -119,7 +119,7 @@ TEST(GraphicsChoice, TheLargestSixelPicture) {
 // it would take for the pane's title, but the mouse's mode, asked of tmux, which reports the
 // mouse; to a multiplexer, no kitty query at all. The device attributes come last, since their
 // answer ends the wait.
-TEST(GraphicsChoice, TheQueriesByTheirRoute) {
+TEST(ProtocolChoice, TheQueriesByTheirRoute) {
   const std::string direct = TerminalQueries(QueryRoute::kDirect);
   EXPECT_EQ(direct.rfind("\x1b_Gi=31,", 0), 0u);
   EXPECT_NE(direct.find("\x1b[?2;1;0S"), std::string::npos);
@@ -132,23 +132,23 @@ TEST(GraphicsChoice, TheQueriesByTheirRoute) {
   EXPECT_EQ(multiplexer.substr(multiplexer.size() - 12), "\x1b[?1016$p\x1b[c");
 }
 
-TEST(GraphicsChoice, AnswersChooseKittyThenSixelElseSymbols) {
+TEST(ProtocolChoice, AnswersChooseKittyThenSixelElseSymbols) {
   TerminalAnswers answers;
-  EXPECT_EQ(PlanFromAnswers(answers, QueryRoute::kDirect).graphics, Graphics::kSymbols);  // no answer at all
+  EXPECT_EQ(PlanFromAnswers(answers, QueryRoute::kDirect).protocol, PictureProtocol::kSymbols);  // no answer at all
   answers.attributesAnswered = true;
-  EXPECT_EQ(PlanFromAnswers(answers, QueryRoute::kThroughTmux).graphics, Graphics::kSymbols);
+  EXPECT_EQ(PlanFromAnswers(answers, QueryRoute::kThroughTmux).protocol, PictureProtocol::kSymbols);
   EXPECT_FALSE(PlanFromAnswers(answers, QueryRoute::kThroughTmux).throughTmux);
   answers.sixel = true;
-  EXPECT_EQ(PlanFromAnswers(answers, QueryRoute::kDirect).graphics, Graphics::kSixel);
+  EXPECT_EQ(PlanFromAnswers(answers, QueryRoute::kDirect).protocol, PictureProtocol::kSixel);
   EXPECT_FALSE(PlanFromAnswers(answers, QueryRoute::kDirect).throughTmux);
   // The terminal around tmux answered through the passthrough: the pictures go that way too.
   EXPECT_TRUE(PlanFromAnswers(answers, QueryRoute::kThroughTmux).throughTmux);
   EXPECT_FALSE(PlanFromAnswers(answers, QueryRoute::kMultiplexer).throughTmux);
   answers.kittyGraphics = true;
-  EXPECT_EQ(PlanFromAnswers(answers, QueryRoute::kDirect).graphics, Graphics::kKitty);
-  for (const char* name : {"kitty", "sixel", "iterm2", "symbols"}) EXPECT_STREQ(GraphicsName(*GraphicsNamed(name)), name);
-  EXPECT_EQ(GraphicsNamed("ascii"), Graphics::kSymbols);
-  EXPECT_EQ(GraphicsNamed("braille"), std::nullopt);
+  EXPECT_EQ(PlanFromAnswers(answers, QueryRoute::kDirect).protocol, PictureProtocol::kKitty);
+  for (const char* name : {"kitty", "sixel", "iterm2", "symbols"}) EXPECT_STREQ(ProtocolName(*ProtocolNamed(name)), name);
+  EXPECT_EQ(ProtocolNamed("ascii"), PictureProtocol::kSymbols);
+  EXPECT_EQ(ProtocolNamed("braille"), std::nullopt);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "machine/display.h"
+#include "presenters/terminal/picture_captions.h"
 #include "presenters/terminal/terminal_colors.h"
 #include "presenters/terminal/terminal_description.h"
 #include "presenters/terminal/terminal_output.h"
@@ -23,16 +24,17 @@ struct SymbolCell {
 // The terminal's cells: the emulated text screen in the top-left 80 x 25 cells, the plot drawn
 // in symbols, or the notice of a window too small. Each Refresh sends only the cells that
 // changed, their colours written by meaning (never by redefining the terminal's palette).
-class TextScreen {
+class CellScreen {
  public:
-  TextScreen() = default;
-  TextScreen(const TextScreen&) = delete;
-  TextScreen& operator=(const TextScreen&) = delete;
-  ~TextScreen() { Close(); }
+  CellScreen() = default;
+  CellScreen(const CellScreen&) = delete;
+  CellScreen& operator=(const CellScreen&) = delete;
+  ~CellScreen() { Close(); }
 
   // Takes the terminal into the program's modes (raw keys, its own screen where it has one) at
-  // the first Refresh, writing to it through output, which must outlive the screen.
-  void Open(const TerminalDescription& terminal, TerminalOutput* output, int columns, int rows);
+  // the first Refresh, writing to it through output, which must outlive the screen, its
+  // colours written at depths.
+  void Open(const TerminalDescription& terminal, TerminalOutput* output, ColorDepths depths, int columns, int rows);
   // Back to the terminal's normal mode; the next Refresh opens it again (after a suspension).
   void Close();
   // The program's modes again, after something else may have changed them.
@@ -46,9 +48,9 @@ class TextScreen {
 
   void DrawText(const Display& display);
   void DrawSymbols(const std::vector<SymbolCell>& cells, int columns, int rows);
-  // Under a picture: blank cells, no cursor, and on row (where it is one) the readout's values,
-  // white on red as its panel.
-  void DrawUnderPicture(int row, std::string_view values);
+  // Around a picture: blank cells, no cursor, and the captions on their cells, the readout's
+  // white on red as its panel, the others in the text screen's grey.
+  void DrawAroundPicture(const std::vector<PictureCaption>& captions);
   void DrawNotice();
   // A line shown over the last row, whatever is drawn, until it is set empty again.
   void SetNotice(std::string_view utf8);
