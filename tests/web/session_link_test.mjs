@@ -182,3 +182,26 @@ test('a link\'s beeps are not waited for; the user\'s wait at most fifteen', asy
   assert.equal(await page.evaluate(() => window.tones), 16);
   assert.deepEqual(page.errors, []);
 });
+
+test('with ?sonify each crosshair step sounds its ordinate; without it, none', async (t) => {
+  for (const [address, steps] of [['?sonify', 2], ['', 0]]) {
+    const page = await served.openPage(address + link(kAnswers));
+    t.after(() => page.close());
+    assert.ok(await page.waitUntilAtRest());
+    await page.evaluate(() => {
+      window.tones = [];
+      const startTone = window.tracciaPage.startTone;
+      window.tracciaPage.startTone = (hz) => { window.tones.push(hz); startTone(hz); };
+    });
+    await page.press('ArrowRight');
+    assert.ok(await page.waitUntilAtRest());
+    await page.press('ArrowRight');
+    assert.ok(await page.waitUntilAtRest());
+    const tones = await page.evaluate(() => window.tones);
+    assert.equal(tones.length, steps, `${address || 'no option'}: ${tones}`);
+    // sin(w) rises from w = 0: the second step is higher than the first, neither the beep's 220 Hz.
+    if (steps) assert.ok(tones[1] > tones[0] && tones[0] > 220, `${tones}`);
+    assert.deepEqual(page.errors, []);
+  }
+});
+

@@ -40,9 +40,12 @@ EM_JS(bool, PageKeyFromLink, (), { return tracciaPage.fromLink(); });
 EM_JS(void, ShowPageText, (const char* text), { tracciaPage.showText(UTF8ToString(text)); });
 EM_JS(void, StartPageTone, (int hz), { tracciaPage.startTone(hz); });
 EM_JS(void, StopPageTone, (), { tracciaPage.stopTone(); });
+EM_JS(bool, PageAddressAsksToSonify, (), { return new URLSearchParams(location.search).has('sonify'); });
 EM_JS(void, ShowProgramEnded, (), { tracciaPage.ended(); });
 
 }  // namespace
+
+bool PageAsksToSonify() { return PageAddressAsksToSonify(); }
 
 std::optional<Key> BrowserPresenter::WaitKey(const Display& display) {
   // Keys already waiting come first, with no frame between them: a burst ends in one frame.

@@ -14,6 +14,10 @@ namespace traccia {
 // The program in a browser tab: the display drawn on the page's canvas, keys from the page's
 // keyboard events, the tone through Web Audio (page.js). Waiting for a key or a pause gives
 // the page back to the browser until the key comes or the time has passed.
+// Whether the page's address asks for the crosshair's steps as tones (`?sonify`), which the
+// page has in place of a command line.
+bool PageAsksToSonify();
+
 class BrowserPresenter final : public Presenter {
  public:
   std::optional<Key> WaitKey(const Display& display) override;
