@@ -228,13 +228,17 @@ TEST(TerminalPty, TerminalsThatCannotShowTheScreenGetNothing) {
     const char* error;
   } cases[] = {
       {{"--display=terminal"}, {"TERM=dumb"},
-       "traccia: the terminal 'dumb' cannot show the screen: it cannot move the cursor (try --display=window)"},
+       "traccia: the terminal 'dumb' cannot show the screen: it cannot move the cursor (try --display=text or "
+       "--display=window)"},
       {{"--display=terminal", "--graphics=sixel"}, {"TERM=nocup", terminfo},
-       "traccia: the terminal 'nocup' cannot show the screen: it cannot move the cursor (try --display=window)"},
-      {{"--display=terminal"}, {"TERM"}, "traccia: TERM is not set, so the terminal cannot be drawn (try --display=window)"},
-      {{"--display=terminal"}, {"TERM="}, "traccia: TERM is not set, so the terminal cannot be drawn (try --display=window)"},
+       "traccia: the terminal 'nocup' cannot show the screen: it cannot move the cursor (try --display=text or "
+       "--display=window)"},
+      {{"--display=terminal"}, {"TERM"},
+       "traccia: TERM is not set, so the terminal cannot be drawn (try --display=text or --display=window)"},
+      {{"--display=terminal"}, {"TERM="},
+       "traccia: TERM is not set, so the terminal cannot be drawn (try --display=text or --display=window)"},
       {{"--display=terminal"}, {"TERM=no-such-terminal"},
-       "traccia: the terminal 'no-such-terminal' is not known to ncurses (try --display=window)"},
+       "traccia: the terminal 'no-such-terminal' is not known to terminfo (try --display=text or --display=window)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.error);

@@ -11,7 +11,7 @@ namespace traccia {
 
 namespace {
 
-constexpr const char* kHint = " (try --display=window)";
+constexpr const char* kHint = " (try --display=text or --display=window)";
 
 // Without the padding ($<5>) that old terminals' entries ask for: only tputs would read it.
 std::string WithoutPadding(const char* sequence) {
@@ -54,7 +54,7 @@ bool DescribeTerminal(TerminalDescription* description, std::string* error) {
   int status = 0;
   // The terminal's description alone: the descriptor is only asked for its size.
   if (setupterm(term, STDOUT_FILENO, &status) != OK) {
-    *error = "the terminal '" + description->name + "' is not known to ncurses" + kHint;
+    *error = "the terminal '" + description->name + "' is not known to terminfo" + kHint;
     return false;
   }
   description->moveCursor = StringCapability("cup");
