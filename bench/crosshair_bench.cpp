@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // One crosshair step as the cursor loop takes it on an arrow key: the old cross erased, the new
-// one drawn, the readout written again, on a drawn plot of one or two curves.
+// one drawn, the readout written again, on a drawn plot of one or two curves; and the same step
+// as the text display tells it.
 #include <benchmark/benchmark.h>
+
+#include <string>
 
 #include "machine/devices.h"
 #include "evaluator/sampler.h"
@@ -10,6 +13,7 @@
 #include "plotter/plot_drawing.h"
 #include "plotter/plot_state.h"
 #include "presenters/headless/silent_presenter.h"
+#include "presenters/text/text_lines.h"
 
 namespace {
 
@@ -26,7 +30,10 @@ PlotCurves SampledCurves(bool twoCurves) {
           .xLabel = "w ", .yLabel = "y "};
 }
 
-void CrosshairStep(benchmark::State& state, bool twoCurves) {
+// Steps the crosshair back and forth over the middle half of the curve, once an iteration,
+// calling shown(display) after each step for what the display is then made into.
+template <typename Shown>
+void CrosshairSteps(benchmark::State& state, bool twoCurves, Shown shown) {
   SilentPresenter presenter;
   Devices devices(presenter);
   const PlotCurves curves = SampledCurves(twoCurves);
@@ -36,20 +43,35 @@ void CrosshairStep(benchmark::State& state, bool twoCurves) {
   int k = MiddleSample(curves.count), step = 1;
   crosshair.DrawCursor(k);
   crosshair.ShowReadout(k);
+  shown(devices.display);
   for (auto _ : state) {
-    // Back and forth over the middle half of the curve.
     if (k + step < 50 || k + step > 150) step = -step;
     const int previous = k;
     k += step;
     crosshair.EraseCursor(previous);
     crosshair.DrawCursor(k);
     crosshair.ShowReadout(k);
-    benchmark::DoNotOptimize(devices.display.pixels.data());
+    shown(devices.display);
   }
   crosshair.ReleaseBlock();
+}
+
+void CrosshairStep(benchmark::State& state, bool twoCurves) {
+  CrosshairSteps(state, twoCurves, [](const Display& display) { benchmark::DoNotOptimize(display.pixels.data()); });
+}
+
+// The same step on --display=text: with the line the text display makes of it, which is all it
+// writes. It must stay well under 1 ms.
+void TextDisplayStep(benchmark::State& state) {
+  TextLines lines;
+  CrosshairSteps(state, false, [&](const Display& display) {
+    const std::string written = lines.Show(display);
+    benchmark::DoNotOptimize(written.data());
+  });
 }
 
 }  // namespace
 
 BENCHMARK_CAPTURE(CrosshairStep, OneCurve, false);
 BENCHMARK_CAPTURE(CrosshairStep, TwoCurves, true);
+BENCHMARK(TextDisplayStep);
