@@ -34,12 +34,13 @@ std::vector<std::pair<int, int>> SixelSizes(const std::string& shown) {
   return sizes;
 }
 
-// The most memory the program has held so far, in kilobytes.
-long PeakKilobytes(pid_t pid) {
+// A memory figure of the program's, in kilobytes, from the line of /proc/PID/status that
+// begins with field ("VmHWM:", the most it has held so far; "VmSize:", what it has mapped).
+long StatusKilobytes(pid_t pid, const std::string& field) {
   std::ifstream status("/proc/" + std::to_string(pid) + "/status");
   std::string line;
   while (std::getline(status, line))
-    if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+    if (line.rfind(field, 0) == 0) return std::stol(line.substr(field.size()));
   return -1;
 }
 
@@ -96,18 +97,9 @@ TEST(TerminalEdges, PicturesStayWithinTheLargestScreenWhateverTheTerminalClaims)
       EXPECT_LE(height, 4320);
       EXPECT_GT(width, 640);  // larger than the frame: the cells are
     }
-    EXPECT_LT(PeakKilobytes(terminal.Pid()), 400 * 1024);
+    EXPECT_LT(StatusKilobytes(terminal.Pid(), "VmHWM:"), 400 * 1024);
     EndFromThePlot(terminal, c.columns, c.rows);
   }
-}
-
-// The memory the program has mapped, in kilobytes.
-long MappedKilobytes(pid_t pid) {
-  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-  std::string line;
-  while (std::getline(status, line))
-    if (line.rfind("VmSize:", 0) == 0) return std::stol(line.substr(7));
-  return -1;
 }
 
 // Memory running out while the picture is made (a limit of 16 MB more than the program has
@@ -119,7 +111,7 @@ TEST(TerminalEdges, MemoryRunningOutEndsTheProgramWithTheTerminalRestored) {
 #endif
   PseudoTerminal terminal({"--display=terminal", "--graphics=sixel"}, {"SDL_AUDIODRIVER=no-such-driver"}, 80, 25, 200, 400);
   ASSERT_TRUE(terminal.ReadUntilText("Quante funzioni"));
-  const long mapped = MappedKilobytes(terminal.Pid());
+  const long mapped = StatusKilobytes(terminal.Pid(), "VmSize:");
   ASSERT_GT(mapped, 0);
   const rlimit limit{rlim_t(mapped + 16 * 1024) * 1024, RLIM_INFINITY};
   ASSERT_EQ(prlimit(terminal.Pid(), RLIMIT_AS, &limit, nullptr), 0);

@@ -98,19 +98,7 @@ TEST(TerminalFaults, KeysTypedWhileTheProgramBeepsWaitFifteenAtMost) {
   terminal.Type("1\rw\r-1\r1\r");
   ASSERT_TRUE(terminal.ReadUntilText("ascissa"));
   const std::size_t plotStart = terminal.Shown().find("ascissa");
-  const auto bellsAtLeast = [&](std::size_t bells) {
-    return [=](const std::string& shown) { return Count(shown.substr(plotStart), "\a") >= bells; };
-  };
-  terminal.Type("\x1b[A");
-  ASSERT_TRUE(terminal.ReadUntil(bellsAtLeast(1)));
-  std::string held;
-  for (int i = 0; i < 59; ++i) held += "\x1b[A";
-  terminal.Type(held);
-  ASSERT_TRUE(terminal.ReadUntil(bellsAtLeast(2)));
-  terminal.Type("\x1b");
-  ASSERT_TRUE(terminal.ReadUntilText("Vuoi cambiare"));
-  const std::string plot = terminal.Shown().substr(plotStart, terminal.Shown().find("Vuoi cambiare") - plotStart);
-  EXPECT_EQ(Count(plot, "\a"), 16u);
+  EXPECT_EQ(BeepsOfHeldKeys(terminal, plotStart, "\x1b[A", "\a", "Vuoi cambiare"), 16u);
   kill(terminal.Pid(), SIGTERM);
   EXPECT_EQ(terminal.Wait(), 143);
 }

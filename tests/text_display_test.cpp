@@ -130,19 +130,7 @@ TEST(TextDisplayEnd, KeysTypedWhileItBeepsWaitFifteenAtMost) {
   program.Type("1\rw\r-1\r1\r");
   ASSERT_TRUE(program.ReadUntilText("ordinata"));
   const std::size_t plotStart = program.Shown().find("ordinata");
-  const auto wordsAtLeast = [&](std::size_t words) {
-    return [=](const std::string& shown) { return Count(shown.substr(plotStart), "fine della curva") >= words; };
-  };
-  program.Type("\x1bOA");
-  ASSERT_TRUE(program.ReadUntil(wordsAtLeast(1)));
-  std::string held;
-  for (int i = 0; i < 59; ++i) held += "\x1bOA";
-  program.Type(held);
-  ASSERT_TRUE(program.ReadUntil(wordsAtLeast(2)));
-  program.Type("\x1b");
-  ASSERT_TRUE(program.ReadUntilText("(S/N) : "));
-  const std::string& shown = program.Shown();
-  EXPECT_EQ(Count(shown.substr(plotStart, shown.find("(S/N) : ") - plotStart), "fine della curva"), 16u);
+  EXPECT_EQ(BeepsOfHeldKeys(program, plotStart, "\x1bOA", "fine della curva", "(S/N) : "), 16u);
   program.Type("\x03");
   EXPECT_EQ(program.Wait(), 130);
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -280,15 +281,19 @@ TEST(WindowEndToEnd, StartsAtTheLargestWholeScaleAndClosesWithStatusZero) {
   }
 }
 
-// In a terminal that shows no pictures, with a display, the plot opens a window that takes the
-// keys and closes on Esc, and the dialogue goes on in the terminal.
-TEST(WindowEndToEnd, AutoModeShowsThePlotInAWindowOfItsOwn) {
+// Auto mode in tmux over an X display of its own: the plot opens a window (none before it),
+// press moves its crosshair two samples right and then leaves it with Esc, which closes the
+// window, and the dialogue goes on in the terminal to its end. graphics is the part of the
+// environment that makes the terminal show no pictures.
+void PlotInAutoModesWindow(const std::string& graphics,
+                           const std::function<void(const XDisplay&, const TmuxSession&, const std::string& window,
+                                                    const std::string& key)>& press) {
   const fs::path dir = ScratchFolder();
   const XDisplay display;
   ASSERT_FALSE(display.Name().empty()) << "Xvfb did not start";
   const fs::path snaps = ReplayHeadless("1\nsin(w)\n-3\n3\n<snap plot><Right><Right><snap moved><Esc>n\nN\n", dir);
-  const std::string program = "env -u WAYLAND_DISPLAY -u TRACCIA_DISPLAY -u TRACCIA_GRAPHICS DISPLAY=" +
-                              display.Name() + " " + kNoLeakCheck + " " + ShellQuoted(TRACCIA_BINARY) + " --scale 1";
+  const std::string program = "env -u WAYLAND_DISPLAY -u TRACCIA_DISPLAY " + graphics + " DISPLAY=" + display.Name() +
+                              " " + kNoLeakCheck + " " + ShellQuoted(TRACCIA_BINARY) + " --scale 1";
   const TmuxSession tmux("sh -c " + ShellQuoted(program) + "; echo status=$?; exec sleep 3600", 80, 25);
   auto shows = [&](const std::string& text) {
     return WaitUntil([&] { return tmux.Screen().find(text) != std::string::npos; });
@@ -302,10 +307,10 @@ TEST(WindowEndToEnd, AutoModeShowsThePlotInAWindowOfItsOwn) {
   std::string window;
   ASSERT_TRUE(WaitUntil([&] { return !(window = FindWindow(display)).empty(); })) << tmux.Screen();
   EXPECT_EQ(DifferenceFrom(display, window, snaps / "plot.png", 1), 0) << "plot";
-  display.Run("xdotool windowfocus --sync " + window);
-  display.Run("xdotool key --delay 30 Right Right");  // the keys come from the window now
+  press(display, tmux, window, "Right");
+  press(display, tmux, window, "Right");
   EXPECT_EQ(DifferenceFrom(display, window, snaps / "moved.png", 1), 0) << "crosshair moved";
-  display.Run("xdotool key Escape");
+  press(display, tmux, window, "Escape");
   EXPECT_TRUE(WaitUntil([&] { return FindWindow(display).empty(); })) << "the window stayed after Esc";
   ASSERT_TRUE(shows("Vuoi cambiare gli estremi del dominio ? (S/N) :")) << tmux.Screen();
   tmux.Type("n");
@@ -315,39 +320,25 @@ TEST(WindowEndToEnd, AutoModeShowsThePlotInAWindowOfItsOwn) {
   EXPECT_TRUE(shows("status=0")) << tmux.Screen();
 }
 
+// In a terminal that shows no pictures, with a display, the plot opens a window that takes the
+// keys and closes on Esc, and the dialogue goes on in the terminal.
+TEST(WindowEndToEnd, AutoModeShowsThePlotInAWindowOfItsOwn) {
+  PlotInAutoModesWindow("-u TRACCIA_GRAPHICS",
+                        [](const XDisplay& display, const TmuxSession&, const std::string& window, const std::string& key) {
+                          // The keys come from the window now.
+                          display.Run("xdotool windowfocus --sync " + window);
+                          display.Run("xdotool key --delay 30 " + key);
+                        });
+}
+
 // Without a window manager the plot's window never gets the focus: the keys typed in the
-// terminal drive it, the arrows and a lone Esc as well as the window's own would.
+// terminal drive it, the arrows and a lone Esc as well as the window's own would. Symbols are
+// forced, so that the terminal shows no pictures whatever tmux passes on.
 TEST(WindowEndToEnd, KeysTypedInTheTerminalDriveThePlotsWindow) {
-  const fs::path dir = ScratchFolder();
-  const XDisplay display;
-  ASSERT_FALSE(display.Name().empty()) << "Xvfb did not start";
-  const fs::path snaps = ReplayHeadless("1\nsin(w)\n-3\n3\n<snap plot><Right><Right><snap moved><Esc>n\nN\n", dir);
-  // Symbols forced, so that the terminal shows no pictures whatever tmux passes on.
-  const std::string program = "env -u WAYLAND_DISPLAY -u TRACCIA_DISPLAY TRACCIA_GRAPHICS=symbols DISPLAY=" +
-                              display.Name() + " " + kNoLeakCheck + " " + ShellQuoted(TRACCIA_BINARY) + " --scale 1";
-  const TmuxSession tmux("sh -c " + ShellQuoted(program) + "; echo status=$?; exec sleep 3600", 80, 25);
-  auto shows = [&](const std::string& text) {
-    return WaitUntil([&] { return tmux.Screen().find(text) != std::string::npos; });
-  };
-  ASSERT_TRUE(shows("Quante funzioni vuoi graficizzare")) << tmux.Screen();
-  for (const char* answer : {"1", "sin(w)", "-3", "3"}) {
-    tmux.Type(answer);
-    tmux.Keys("Enter");
-  }
-  std::string window;
-  ASSERT_TRUE(WaitUntil([&] { return !(window = FindWindow(display)).empty(); })) << tmux.Screen();
-  EXPECT_EQ(DifferenceFrom(display, window, snaps / "plot.png", 1), 0) << "plot";
-  tmux.Keys("Right");
-  tmux.Keys("Right");
-  EXPECT_EQ(DifferenceFrom(display, window, snaps / "moved.png", 1), 0) << "crosshair moved";
-  tmux.Keys("Escape");
-  EXPECT_TRUE(WaitUntil([&] { return FindWindow(display).empty(); })) << "the window stayed after Esc";
-  ASSERT_TRUE(shows("Vuoi cambiare gli estremi del dominio ? (S/N) :")) << tmux.Screen();
-  tmux.Type("n");
-  tmux.Keys("Enter");
-  tmux.Type("N");
-  tmux.Keys("Enter");
-  EXPECT_TRUE(shows("status=0")) << tmux.Screen();
+  PlotInAutoModesWindow("TRACCIA_GRAPHICS=symbols",
+                        [](const XDisplay&, const TmuxSession& tmux, const std::string&, const std::string& key) {
+                          tmux.Keys(key);
+                        });
 }
 
 // The X server goes (a desktop closed under a tmux session that outlives it): while the plot

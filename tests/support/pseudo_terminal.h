@@ -13,8 +13,11 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
 #include <cerrno>
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -189,6 +192,27 @@ class PseudoTerminal {
 inline bool SaneModes(const termios& modes) {
   return (modes.c_lflag & ICANON) && (modes.c_lflag & ECHO) && (modes.c_lflag & ISIG) && (modes.c_iflag & ICRNL) &&
          (modes.c_oflag & OPOST);
+}
+
+// Keys held at a beeping plot: key once, 59 times more while the first beep sounds, then Esc
+// once the second is heard, when the keyboard buffer has a place free again. Gives how many
+// beeps (each shown as beep) the program showed from plotStart until leave, what it shows once
+// the plot is left: 16 where 15 keys wait at most, 60 where every key is kept.
+inline std::size_t BeepsOfHeldKeys(PseudoTerminal& program, std::size_t plotStart, const std::string& key,
+                                   const std::string& beep, const std::string& leave) {
+  const auto beepsAtLeast = [&](std::size_t beeps) {
+    return [=](const std::string& shown) { return Count(shown.substr(plotStart), beep) >= beeps; };
+  };
+  program.Type(key);
+  if (!program.ReadUntil(beepsAtLeast(1))) ADD_FAILURE() << "no beep";
+  std::string held;
+  for (int i = 0; i < 59; ++i) held += key;
+  program.Type(held);
+  if (!program.ReadUntil(beepsAtLeast(2))) ADD_FAILURE() << "no second beep";
+  program.Type("\x1b");
+  if (!program.ReadUntilText(leave)) ADD_FAILURE() << "the plot was not left";
+  const std::string& shown = program.Shown();
+  return Count(shown.substr(plotStart, shown.find(leave, plotStart) - plotStart), beep);
 }
 
 }  // namespace traccia::support
