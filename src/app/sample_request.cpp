@@ -18,10 +18,6 @@ bool ReadEnd(const ParsedArguments& parsed, const std::string& option, Real& val
   return true;
 }
 
-std::string Trimmed(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  return first == std::string::npos ? "" : text.substr(first);
-}
 
 }  // namespace
 
@@ -46,7 +42,7 @@ bool SampleFromArguments(const ParsedArguments& parsed, CurveRequest* request, s
   const std::string& expression = failure.expression == 1 ? request->Expression1 : request->Expression2;
   *error = "expression " + std::to_string(failure.expression) + ": " + DescribeFault(failure.fault, expression);
   if (IsValueFault(failure.fault.kind)) {
-    *error += " at w = " + Trimmed(FormatScientific(request->samples.XSamples[failure.sample], 10));
+    *error += " at w = " + ScientificWord(request->samples.XSamples[failure.sample]);
   }
   return false;
 }

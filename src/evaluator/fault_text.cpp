@@ -9,11 +9,6 @@ namespace traccia {
 
 namespace {
 
-std::string Trimmed(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  return first == std::string::npos ? "" : text.substr(first);
-}
-
 // A character as it can be quoted on one line: itself when printable, else its byte in hex.
 std::string Quoted(char c) {
   const auto byte = static_cast<unsigned char>(c);
@@ -101,7 +96,7 @@ std::string DescribeFault(const Fault& fault, std::string_view text) {
     case FaultKind::kTooDeep:
       return "parentheses and functions nested deeper than 1000" + AtCharacter(at);
     case FaultKind::kDomain:
-      return std::string(fault.function) + " of " + Trimmed(FormatScientific(fault.argument, 10));
+      return std::string(fault.function) + " of " + ScientificWord(fault.argument);
     case FaultKind::kDivisionByZero:
       return "division by zero";
     case FaultKind::kOverflow:

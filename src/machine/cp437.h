@@ -21,6 +21,8 @@ char32_t Cp437ToUnicode(uint8_t c);
 std::optional<uint8_t> UnicodeToCp437(char32_t u);
 
 void AppendUtf8(std::string& out, char32_t u);
+// text without the blanks at either end (a number's text padded to its width, a row of cells).
+std::string_view TrimBlanks(std::string_view text);
 // Code page 437 text as UTF-8.
 std::string Cp437ToUtf8(std::string_view text);
 // UTF-8 text as code page 437; nullopt when it is not UTF-8 or has a character without a

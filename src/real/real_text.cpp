@@ -77,6 +77,12 @@ std::string FormatScientific(Real x, int width) {
   return result;
 }
 
+std::string ScientificWord(Real x) {
+  std::string text = FormatScientific(x, 10);
+  text.erase(0, text.find_first_not_of(' '));
+  return text;
+}
+
 std::string FormatInteger(long long i, int width) {
   std::string text = std::to_string(i);
   if (width > static_cast<int>(text.size())) text.insert(0, static_cast<size_t>(width) - text.size(), ' ');

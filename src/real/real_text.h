@@ -11,6 +11,9 @@ namespace traccia {
 // ' 1.500E+00' for (1.5, 10): width - 6 significant digits (2 to 11), 12 digits expanded
 // exactly and cut, then rounded half up.
 std::string FormatScientific(Real x, int width);
+// The 10-character form of x as one word, without the blank that leads a number not negative:
+// '1.500E+00', as messages quote it.
+std::string ScientificWord(Real x);
 // Decimal digits of i, '-' for a negative i, padded with blanks on the left to width.
 std::string FormatInteger(long long i, int width);
 

@@ -10,16 +10,10 @@ namespace traccia {
 
 namespace {
 
-std::string_view Trimmed(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 // "LABEL: da LOW a HIGH".
 std::string Range(const std::string& label, const std::string& low, const std::string& high) {
-  std::string line = Cp437ToUtf8(Trimmed(label));
-  return line.append(": da ").append(Cp437ToUtf8(Trimmed(low))).append(" a ").append(Cp437ToUtf8(Trimmed(high)));
+  std::string line = Cp437ToUtf8(TrimBlanks(label));
+  return line.append(": da ").append(Cp437ToUtf8(TrimBlanks(low))).append(" a ").append(Cp437ToUtf8(TrimBlanks(high)));
 }
 
 std::vector<std::string> PlotLines(const PlotModel& plot) {
@@ -28,7 +22,7 @@ std::vector<std::string> PlotLines(const PlotModel& plot) {
   for (const PlotText& text : plot.texts) {
     if (text.y < 25) {
       if (!title.empty()) title += ' ';
-      title += Cp437ToUtf8(Trimmed(text.text));
+      title += Cp437ToUtf8(TrimBlanks(text.text));
     } else if (text.color == colors::kLightRed) {
       ends.push_back(text.text);
     } else if (text.direction == TextDirection::Vertical) {
@@ -46,7 +40,7 @@ std::vector<std::string> PlotLines(const PlotModel& plot) {
   std::string readout;
   for (std::size_t i = 0; i < plot.readout.size(); ++i) {
     if (i > 0) readout += i % 2 == 0 ? ", " : " ";
-    readout += Cp437ToUtf8(Trimmed(plot.readout[i].text));
+    readout += Cp437ToUtf8(TrimBlanks(plot.readout[i].text));
   }
   lines.push_back(readout);
   return lines;

@@ -30,9 +30,7 @@ std::vector<std::string> TextLines(const PlotModel& plot) {
   bool lastVertical = true;
   for (const Placed& one : placed) {
     const bool vertical = one.text->direction != TextDirection::Horizontal;
-    std::string shown = Cp437ToUtf8(one.text->text);
-    shown.erase(0, shown.find_first_not_of(' '));
-    shown.erase(shown.find_last_not_of(' ') + 1);
+    std::string shown = Cp437ToUtf8(TrimBlanks(one.text->text));
     if (shown.empty()) continue;
     if (!vertical && !lastVertical && one.height == lastHeight && !lines.empty()) {
       // The title's pieces (curve 1's, the comma, curve 2's) close up; others stand apart.

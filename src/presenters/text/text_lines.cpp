@@ -14,12 +14,6 @@ namespace {
 
 constexpr std::string_view kEndOfCurve = "fine della curva";
 
-std::string_view Trimmed(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 // Row r of the screen, code page 437, without its leading blanks and, but up to the cursor on
 // its own row, its trailing ones: the blank after a question is where the answer goes.
 std::string RowText(const Display& display, int r) {
@@ -35,14 +29,12 @@ std::string RowText(const Display& display, int r) {
   return row.substr(first, end - first);
 }
 
-std::string Utf8(std::string_view cp437) { return Cp437ToUtf8(cp437); }
-
 }  // namespace
 
 std::string PlotDescription(const PlotModel& model) {
   std::vector<std::string_view> titles, ends;
   for (const PlotText& text : model.texts) {
-    if (text.color == colors::kLightRed) ends.push_back(Trimmed(text.text));
+    if (text.color == colors::kLightRed) ends.push_back(TrimBlanks(text.text));
     // The title's texts, in the colours of their curves (white for one curve).
     if (!model.texts.empty() && text.y == model.texts.front().y && text.text != ",") titles.push_back(text.text);
   }
@@ -64,8 +56,8 @@ std::string PlotDescription(const PlotModel& model) {
 std::string ReadoutLine(const PlotModel& model) {
   std::string line;
   for (std::size_t i = 0; i + 1 < model.readout.size(); i += 2) {
-    line.append(i == 0 ? "" : "   ").append(Trimmed(model.readout[i].text)).append(" ");
-    line.append(Trimmed(model.readout[i + 1].text));
+    line.append(i == 0 ? "" : "   ").append(TrimBlanks(model.readout[i].text)).append(" ");
+    line.append(TrimBlanks(model.readout[i + 1].text));
   }
   return line;
 }
@@ -80,13 +72,13 @@ std::string TextLines::ShowPlot(const Display& display) {
   if (!display.plot.drawn) return "";
   std::string out;
   if (!inPlot_) {
-    out = CloseOpenLine() + Utf8(PlotDescription(display.plot)) + "\n";
+    out = CloseOpenLine() + Cp437ToUtf8(PlotDescription(display.plot)) + "\n";
     inPlot_ = true;
     readout_.clear();
   }
   std::string readout = ReadoutLine(display.plot);
   if (!readout.empty() && readout != readout_) {
-    out += Utf8(readout) + "\n";
+    out += Cp437ToUtf8(readout) + "\n";
     readout_ = std::move(readout);
   }
   return out;
@@ -98,14 +90,14 @@ namespace {
 // (the window may leave a heading out): every row from the first changed one is the one shift
 // rows below it was, and something is still there; 0 when it has not scrolled.
 int ScrolledBy(const std::array<std::string, kTextRows>& seen, const std::array<std::string, kTextRows>& rows) {
-  auto same = [](std::string_view a, std::string_view b) { return Trimmed(a) == Trimmed(b); };
+  auto same = [](std::string_view a, std::string_view b) { return TrimBlanks(a) == TrimBlanks(b); };
   int top = 0;
   while (top < kTextRows && same(rows[std::size_t(top)], seen[std::size_t(top)])) ++top;
   for (int shift = 1; top + shift < kTextRows; ++shift) {
     bool all = true, something = false;
     for (int r = top; r + shift < kTextRows && all; ++r) {
       all = same(rows[std::size_t(r)], seen[std::size_t(r + shift)]);
-      something = something || !Trimmed(rows[std::size_t(r)]).empty();
+      something = something || !TrimBlanks(rows[std::size_t(r)]).empty();
     }
     if (all && something) return shift;
   }
@@ -124,7 +116,7 @@ std::string TextLines::ShowText(const Display& display) {
     if (openRow_ >= 0 && openRow_ < shift) out += CloseOpenLine();  // gone over the top
     if (openRow_ >= 0) openRow_ -= shift;
     const auto top = std::find_if(seen_.begin(), seen_.end(), [&](const std::string& row) {
-      return Trimmed(row) != Trimmed(rows[std::size_t(&row - seen_.data())]);
+      return TrimBlanks(row) != TrimBlanks(rows[std::size_t(&row - seen_.data())]);
     });
     std::shift_left(top, seen_.end(), shift);
     for (int r = kTextRows - shift; r < kTextRows; ++r) seen_[std::size_t(r)].clear();
@@ -133,7 +125,7 @@ std::string TextLines::ShowText(const Display& display) {
     std::string& text = rows[std::size_t(r)];
     std::string& seen = seen_[std::size_t(r)];
     if (r != display.cursorRow && r != openRow_) {
-      if (text != seen && !text.empty()) out += CloseOpenLine() + Utf8(text) + "\n";
+      if (text != seen && !text.empty()) out += CloseOpenLine() + Cp437ToUtf8(text) + "\n";
       seen = std::move(text);
       continue;
     }
@@ -147,12 +139,12 @@ std::string TextLines::ShowText(const Display& display) {
     // Typing only adds at the end or takes back from it; anything else on the row is a new
     // line (another question in the same place), and a row wiped ends the line as it was.
     if (text.starts_with(seen)) {
-      out += Utf8(std::string_view(text).substr(seen.size()));
+      out += Cp437ToUtf8(std::string_view(text).substr(seen.size()));
     } else if (!text.empty() && seen.starts_with(text)) {
       for (std::size_t i = text.size(); i < seen.size(); ++i) out += "\b \b";  // one byte a character
     } else {
       out += '\n';
-      out += Utf8(text);
+      out += Cp437ToUtf8(text);
     }
     seen = std::move(text);
     if (r != display.cursorRow) out += CloseOpenLine();  // Enter took the cursor on
